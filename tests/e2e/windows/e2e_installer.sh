@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 # The Windows installer as a technician uses it: a silent install (/S) into a fresh Wine prefix
-# puts the program, its sound and the uninstaller under Program Files, adds "Bexalo" to the
-# Start menu for all users and registers the uninstaller; the installed program starts and ends
+# puts the program, its sound, the teacher's guide and the uninstaller under Program Files,
+# adds "Bexalo" and "Guida per l'insegnante" to the Start menu for all users and registers the
+# uninstaller; the installed guide opens in the browser; the installed program starts and ends
 # with "Esci"; a silent uninstall leaves nothing of ours behind.
 #   e2e_installer.sh bexalo-<version>-setup-x64.exe ARTIFACTS STAGE
 source "$(dirname "$0")/../lib.sh"
@@ -24,7 +25,9 @@ expected=$( (cd "$stage" && find . -type f -exec md5sum {} + && cd "$dir" && md5
 installed=$( (cd "$dir" && find . -type f -exec md5sum {} +) | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || e2e_fail "Program Files/Bexalo is not the staged folder: $(diff <(echo "$expected") <(echo "$installed"))"
 cmp -s "$dir/positivo.wav" "$(dirname "$0")/../../../src/assets/positivo.wav" || e2e_fail "positivo.wav differs"
-[ -f "$link" ] || e2e_fail "no Start-menu entry Bexalo.lnk for all users"
+installed_entry_leads_to "$link" bexalo.exe
+installed_entry_leads_to "$(installed_link "$guide_entry")" guida.html
+installed_guide_opens
 registry=$(grep -F -A 20 "$uninstall_key" "$WINEPREFIX/system.reg" || true)
 grep -q '^"DisplayName"="Bexalo"' <<<"$registry" || e2e_fail "uninstaller not registered: $registry"
 grep -q '^"UninstallString"=.*uninstall.exe' <<<"$registry" || e2e_fail "no UninstallString: $registry"
