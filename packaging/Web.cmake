@@ -3,8 +3,9 @@
 # The web build: the program compiled to WebAssembly, with the fonts the windows name built in
 # (Liberation Sans for Arial and MS Sans Serif, Liberation Serif for Times New Roman; they have
 # the same metrics). Only the styles the windows use are built in: Times New Roman is always bold.
-# The program loads every font under :/bexalo-fonts. ./package-web installs the site with
-# `cmake --install` (the rules at the end), then adds the icon and the licence notices.
+# The program loads every font under :/bexalo-fonts. ./package-web stages the site with
+# `cmake --install` (the rules at the end).
+include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
 set(BEXALO_WEB_FONTS LiberationSans-Regular.ttf LiberationSans-Bold.ttf LiberationSerif-Bold.ttf)
 list(TRANSFORM BEXALO_WEB_FONTS PREPEND ${BEXALO_FONT_DIR}/)
 # The resources in rcc's first format, which holds no file times: the later ones hold each
@@ -20,9 +21,24 @@ if(BEXALO_WEB_ASYNCIFY)
     target_link_options(bexalo PRIVATE -sASYNCIFY)
 endif()
 
+# The site's icon, drawn by the program's own drawing code: the web build's tools cannot run on
+# the machine that builds it, so make_icons built for that machine draws it (scripts/web.sh
+# names it).
+set(BEXALO_HOST_MAKE_ICONS "" CACHE FILEPATH "make_icons built for this machine, which draws the site's icon")
+if(NOT EXISTS "${BEXALO_HOST_MAKE_ICONS}")
+    message(FATAL_ERROR "BEXALO_HOST_MAKE_ICONS must name make_icons built for this machine; "
+        "./package-web configures its build with it")
+endif()
+set(BEXALO_SITE_ICON ${CMAKE_BINARY_DIR}/icons/favicon.ico)
+add_custom_command(OUTPUT ${BEXALO_SITE_ICON}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${BEXALO_HOST_MAKE_ICONS} ico ${BEXALO_SITE_ICON}
+    DEPENDS ${BEXALO_HOST_MAKE_ICONS} VERBATIM)
+bexalo_notices($<TARGET_FILE_DIR:bexalo>/bexalo.wasm COPYING.txt ${CMAKE_BINARY_DIR}/NOTICES.txt)
+add_custom_target(bexalo_site_files ALL DEPENDS ${BEXALO_SITE_ICON} ${CMAKE_BINARY_DIR}/NOTICES.txt)
+
 # The site: the page around the program (the component "page", which the benchmark puts around
-# its baseline program too), the program and the licence, and what every release carries
-# (scripts/web.sh installs it into site/).
+# its baseline program too), the program, its icon, the licence and the notices, and what every
+# release carries (scripts/web.sh installs it into site/).
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/web/index.html ${CMAKE_SOURCE_DIR}/packaging/web/page.css
     ${CMAKE_SOURCE_DIR}/packaging/web/page.js ${CMAKE_SOURCE_DIR}/packaging/web/loader.js DESTINATION .
     COMPONENT page)
@@ -31,3 +47,4 @@ install(FILES $<TARGET_FILE:bexalo> $<TARGET_FILE_DIR:bexalo>/bexalo.wasm DESTIN
 set(BEXALO_SHIP_PROGRAM_DIR .)
 set(BEXALO_SHIP_DOC_DIR .)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION . RENAME COPYING.txt)
+install(FILES ${BEXALO_SITE_ICON} ${CMAKE_BINARY_DIR}/NOTICES.txt DESTINATION .)

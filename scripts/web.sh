@@ -13,14 +13,18 @@ bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_web_packages[@]}
 # shellcheck source=browsers.sh
 source "$BEXALO_ROOT/scripts/browsers.sh"
 
-# bexalo_web_configure DIR [CMAKE_OPTION...]: a web build folder, with the cached web Qt.
+# bexalo_web_configure DIR [CMAKE_OPTION...]: a web build folder, with the cached web Qt, that
+# Qt's source (for the licence notices) and the icon tool.
 bexalo_web_configure() {
     local dir=$1
     shift
     bexalo_web_qt
+    bexalo_qt_source
+    bexalo_web_icon_tool
     local qt=$BEXALO_CROSS_QT
     bexalo_configure "$dir" "$qt" "$qt/bin/qt-cmake" -S "$BEXALO_ROOT" -B "$dir" -G Ninja \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$BEXALO_HOST_CMAKE_DIR" "$@"
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$BEXALO_HOST_CMAKE_DIR" \
+        -DBEXALO_QT_SOURCE="$BEXALO_QT_SOURCE" -DBEXALO_HOST_MAKE_ICONS="$BEXALO_WEB_ICON_TOOL" "$@"
 }
 
 # The program for the web, built with the cached web Qt.
@@ -29,19 +33,18 @@ bexalo_web_program() {
     cmake --build "$BEXALO_WEB_BUILD/program" -j"$(nproc)"
 }
 
-# The icon, drawn by the program's own drawing code: the desktop build's tool when it is there
-# (./test builds it first), else a small host build of just that tool.
-bexalo_web_icon() {
-    local host=$BEXALO_WEB_BUILD/host
-    if [ -x "$BEXALO_BUILD/make_icons" ]; then
-        cmake --build "$BEXALO_BUILD" --target make_icons > /dev/null
-        QT_QPA_PLATFORM=offscreen "$BEXALO_BUILD/make_icons" ico "$1"
-        return
+# The tool that draws the site's icon with the program's own drawing code, built for this machine
+# (the web build's own cannot run here), up to date: the desktop build's when it is there (./test
+# builds it first), else a small host build of just that tool. Sets BEXALO_WEB_ICON_TOOL.
+bexalo_web_icon_tool() {
+    local build=$BEXALO_BUILD
+    if [ ! -x "$build/make_icons" ]; then
+        build=$BEXALO_WEB_BUILD/host
+        bexalo_configure "$build" host cmake -S "$BEXALO_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DBEXALO_BUILD_TESTS=OFF
     fi
-    bexalo_configure "$host" host cmake -S "$BEXALO_ROOT" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DBEXALO_BUILD_TESTS=OFF
-    cmake --build "$host" --target make_icons -j"$(nproc)" > /dev/null
-    QT_QPA_PLATFORM=offscreen "$host/make_icons" ico "$1"
+    cmake --build "$build" --target make_icons -j"$(nproc)" > /dev/null
+    BEXALO_WEB_ICON_TOOL=$build/make_icons
 }
 
 # The page around the program, into FOLDER: index.html, its style and script, the loader.
@@ -57,8 +60,6 @@ bexalo_web_build() {
     rm -rf "$site"
     # What the site carries is listed once, in packaging/Web.cmake's install rules.
     cmake --install "$program" --prefix "$site" > /dev/null
-    bexalo_web_icon "$site/favicon.ico"
-    bexalo_cross_notices "$program" "$program/bexalo.wasm" COPYING.txt "$site/NOTICES.txt"
     bexalo_web_precompress "$site"
     # The same site in one page, for a disk or a shared drive.
     python3 "$BEXALO_ROOT/scripts/web-onefile.py" "$site" "$BEXALO_WEB_BUILD/bexalo.html"

@@ -6,9 +6,10 @@
     windows-text.py IN OUT
 
 Every line of IN, whatever its end (LF or CRLF), ends with CRLF in OUT, the last one too.
-The Windows build's install rules (packaging/Windows.cmake) and scripts/windows.sh make the
-texts that lie beside bexalo.exe with it.
+The Windows build's install rules (packaging/Windows.cmake) make the texts that lie beside
+bexalo.exe with it. OUT's folder is made when it is missing.
 """
+import os
 import sys
 
 
@@ -21,6 +22,7 @@ def main():
     if lines[-1] == b"":
         lines.pop()
     text = b"".join(line.rstrip(b"\r") + b"\r\n" for line in lines)
+    os.makedirs(os.path.dirname(os.path.abspath(sys.argv[2])), exist_ok=True)
     with open(sys.argv[2], "wb") as out:
         out.write(b"\xef\xbb\xbf" + text)
 

@@ -39,16 +39,11 @@ bexalo_windows_qt() {
 bexalo_windows_configure() {
     bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_windows_packages[@]}"
     bexalo_windows_qt
+    bexalo_qt_source
     bexalo_configure "$BEXALO_WINDOWS_BUILD" "$BEXALO_CROSS_QT" cmake -S "$BEXALO_ROOT" -B "$BEXALO_WINDOWS_BUILD" \
-        -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXALO_QT_SOURCE="$BEXALO_QT_SOURCE" \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CROSS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="env;WINEPREFIX=$(bexalo_wine_unit_prefix "$BEXALO_WINDOWS_BUILD");$BEXALO_ROOT/scripts/wine-run.sh"
-}
-
-# Text files as Windows' Notepad reads them best: CRLF line ends and a UTF-8 byte-order mark,
-# as the install rules make the read-me and the licence.
-bexalo_windows_text() {
-    python3 "$BEXALO_ROOT/scripts/windows-text.py" "$1" "$2"
 }
 
 # Every file's time in the staged FOLDER set to SOURCE_DATE_EPOCH: the installer and the MSI's
@@ -152,10 +147,8 @@ bexalo_windows_package() {
     name=bexalo-$version-windows-x64
     stage=$build/stage/$name
     rm -rf "$build/stage"
+    # What the folder holds is listed once, in the install rules (packaging/Windows.cmake).
     cmake --install "$build" --prefix "$stage" >/dev/null
-    mkdir -p "$stage/licenze"
-    bexalo_cross_notices "$build" "$stage/bexalo.exe" LICENSE.txt "$build/NOTICES.txt"
-    bexalo_windows_text "$build/NOTICES.txt" "$stage/licenze/NOTICES.txt"
 
     rm -f "$build/$name.zip" "$build/bexalo-$version-setup-x64.exe" "$build/bexalo-$version-x64.msi"
     bexalo_windows_stamp "$stage"
