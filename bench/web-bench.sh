@@ -67,7 +67,8 @@ for pair in "$BEXALO_WEB_SITE:site" ${baseline:+"$baseline:baseline"}; do
     for f in "${pair%%:*}"/*; do
         ln -s "$f" "$probed/${pair#*:}/"
     done
-    rm "$probed/${pair#*:}/index.html"
+    # The page's compressed twins go too: the server would send them instead of the probed page.
+    rm -f "$probed/${pair#*:}/index.html" "$probed/${pair#*:}/index.html.gz" "$probed/${pair#*:}/index.html.br"
     cp "$root/bench/web-probe.js" "$probed/${pair#*:}/"
     probe "${pair%%:*}/index.html" "$probed/${pair#*:}/index.html" '<script src="web-probe.js"></script>'
 done
