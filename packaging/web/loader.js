@@ -29,9 +29,13 @@ function bexaloEmbeddedParts(name) {
 
 // One piece's bytes; the piece is read once (the page need not keep its text besides the bytes).
 // Every piece but the last is a whole number of base64 groups, so each decodes on its own.
+// Uint8Array.fromBase64 (Chromium 140, Firefox 133, Safari 18.2) decodes straight into bytes;
+// older engines go through atob's string.
 function bexaloPieceBytes(part) {
-  const text = atob(part.textContent);
+  const base64 = part.textContent;
   part.remove();
+  if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(base64);
+  const text = atob(base64);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
   return bytes;

@@ -99,3 +99,19 @@ test("it carries the program compressed, and a browser without DecompressionStre
     await s.close();
   }
 });
+
+// Engines before Uint8Array.fromBase64 (Chromium 140, Firefox 133, Safari 18.2) read the
+// program's pieces through atob; the test engines all have it, so it is taken away here.
+test("a browser without Uint8Array.fromBase64 still starts the program", async () => {
+  // Scripts run before the page's own only where puppeteer drives the browser (webkit.mjs).
+  if (BROWSER === "webkit") return;
+  const s = await Session.open(browser.browser, pathToFileURL(oneFile).href, {
+    before: () => { delete Uint8Array.fromBase64; },
+  });
+  try {
+    assert.equal(await s.page.evaluate(() => typeof Uint8Array.fromBase64), "undefined");
+    await startWindow(s);
+  } finally {
+    await s.close();
+  }
+});
