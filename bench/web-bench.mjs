@@ -6,6 +6,8 @@
 // fields apart by tabs.
 //   start  ENGINE  the one file's and the site's times from navigation to first frame (ms):
 //                  the file from the disk, the site from scripts/serve-web.py, in turn
+//   empty  ENGINE  the same for a page with one script and nothing else (its time is when that
+//                  script runs): what the engine itself spends on a file: address
 //   round  LABEL ENCODINGS  bexalo's site and the empty window's (Chromium, three rounds: as
 //                  served here, and over an emulated school connection with gzip and brotli;
 //                  none when the empty window's site is given as "")
@@ -15,7 +17,7 @@ import { pathToFileURL } from "node:url";
 import { serve, launch, Session } from "../tests/web/lib.mjs";
 import { startWindow, openExercise, playRight, closeWindow } from "../tests/web/play.mjs";
 
-const [bexaloSite, baselineSite, oneFile, runsText, roundsText] = process.argv.slice(2);
+const [bexaloSite, baselineSite, oneFile, runsText, roundsText, emptySite] = process.argv.slice(2);
 const runs = Number(runsText || 9);
 const rounds = Number(roundsText || 5);
 
@@ -87,6 +89,13 @@ try {
     try {
       const { times } = await alternate(browser.browser, [file, site.url]);
       console.log(["start", engine, ms(times[0]), ms(times[1])].join("\t"));
+      const empty = await serve(emptySite);
+      try {
+        const { times: e } = await alternate(browser.browser, [pathToFileURL(`${emptySite}/index.html`).href, empty.url]);
+        console.log(["empty", engine, ms(e[0]), ms(e[1])].join("\t"));
+      } finally {
+        empty.close();
+      }
       if (engine !== "chromium") continue;
       for (const [label, options, network] of !baselineSite ? [] : [
         ["local server (goal: ratio 1.15 or less)", [], null],

@@ -7,7 +7,9 @@
 #   Qt and flags (bench/BaselineWindow.cpp), and the one file's size beside the site's;
 # - in Chromium, Firefox ESR and WebKitGTK: the time from navigation to the first frame of the
 #   one file opened from the disk and of the site from scripts/serve-web.py on 127.0.0.1, the two
-#   taking turns, each load in a fresh browser context (in WebKit a fresh MiniBrowser);
+#   taking turns, each load in a fresh browser context (in WebKit a fresh MiniBrowser); and the
+#   same for a page with one script and nothing else, for what the engine itself spends on a
+#   file: address before a page's first script runs;
 # - in Chromium besides: the site beside the empty window, as served here and over an emulated
 #   school connection (DevTools: 10 Mbit/s down, 40 ms latency, no cache) from a server that
 #   sends gzip only and from one that sends brotli;
@@ -73,6 +75,12 @@ for pair in "$BEXALO_WEB_SITE:site" ${baseline:+"$baseline:baseline"}; do
     probe "${pair%%:*}/index.html" "$probed/${pair#*:}/index.html" '<script src="web-probe.js"></script>'
 done
 probe "$BEXALO_WEB_BUILD/bexalo.html" "$probed/bexalo.html" "<script>$(cat "$root/bench/web-probe.js")</script>"
+# A page with one script, which counts as its first frame: how long the engine takes to run a
+# page's first script from the disk and from the server.
+mkdir -p "$probed/empty"
+printf '<!doctype html>\n<html lang="it"><head><meta charset="utf-8"><script src="first.js"></script></head></html>\n' \
+    > "$probed/empty/index.html"
+echo 'window.bexaloFirstDraw = performance.now();' > "$probed/empty/first.js"
 
 # The bytes of one file as sent: its precompressed twin when there is one, else compressed here.
 packed() { # file suffix command...
@@ -116,7 +124,7 @@ bexalo_web_node_modules
 bexalo_web_linux_tools
 runs=${BEXALO_WEB_RUNS:-9}
 node "$root/bench/web-bench.mjs" "$probed/site" "${baseline:+$probed/baseline}" "$probed/bexalo.html" "$runs" \
-    "${BEXALO_WEB_HEAP_ROUNDS:-5}" |
+    "${BEXALO_WEB_HEAP_ROUNDS:-5}" "$probed/empty" |
     while IFS=$'\t' read -r kind f1 f2 f3 f4; do
         case $kind in
             start)
@@ -125,6 +133,13 @@ node "$root/bench/web-bench.mjs" "$probed/site" "${baseline:+$probed/baseline}" 
                 echo "first frame in $f1: the one file $b ms, the site $s ms, ratio $(ratio "$b" "$s") (median of $runs;" \
                     "goal: at most 1500 ms and 1.2x)"
                 echo "  all runs: the one file $f2; the site $f3"
+                ;;
+            empty)
+                b=$(tr ' ' '\n' <<<"$f2" | median)
+                s=$(tr ' ' '\n' <<<"$f3" | median)
+                echo "  a page with one script in $f1: from the disk $b ms, from the server $s ms" \
+                    "(what the engine spends on a file: address before any page's script runs: $((b - s)) ms)"
+                echo "  all runs: from the disk $f2; from the server $f3"
                 ;;
             round)
                 b=$(tr ' ' '\n' <<<"$f3" | median)
