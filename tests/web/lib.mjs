@@ -99,11 +99,11 @@ async function launchFirefox() {
     });
     const close = async () => {
       await firefox.close();
-      xvfb?.stop();
+      await xvfb?.stop();
     };
     return { browser: firefox, name: "firefox", close };
   } catch (e) {
-    xvfb?.stop();
+    await xvfb?.stop();
     throw e;
   }
 }
@@ -116,18 +116,21 @@ async function launchWebKitOnX() {
     const webkit = await launchWebKit(xvfb ? xvfb.display : process.env.DISPLAY);
     const close = async () => {
       await webkit.close();
-      xvfb?.stop();
+      await xvfb?.stop();
     };
     return { browser: webkit, name: "webkit", close };
   } catch (e) {
-    xvfb?.stop();
+    await xvfb?.stop();
     throw e;
   }
 }
 
-// An X server in memory on a free display, which it names itself (-displayfd).
+// An X server in memory on a free display, which it names itself (-displayfd). Without -noreset
+// it resets whenever its last client leaves and drops whoever connects meanwhile; a browser
+// started beside short-lived clients of its own (Firefox probes the display's GL in a process of
+// its own) can lose its display so: Firefox once crashed at launch with "Error flushing display".
 async function startXvfb(screen = "1920x1080x24") {
-  const child = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"], {
+  const child = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"], {
     stdio: ["ignore", "ignore", "ignore", "pipe"],
   });
   const display = await new Promise((resolve, reject) => {
@@ -139,7 +142,13 @@ async function startXvfb(screen = "1920x1080x24") {
     child.once("error", reject);
     child.once("exit", (code) => reject(new Error("Xvfb ended: " + code)));
   });
-  return { display, stop: () => child.kill() };
+  // Stopping waits until the server has gone, so that none outlives the browser it served.
+  const ended = new Promise((resolve) => child.once("exit", resolve));
+  const stop = () => {
+    if (child.exitCode === null && child.signalCode === null) child.kill();
+    return ended;
+  };
+  return { display, stop };
 }
 
 // A screenshot as an image whose pixels can be read.
