@@ -1,50 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# Sourced by ./package-windows and scripts/test-windows.sh: what the Windows build needs, the
-# static cross Qt (built once into the cache, see crossqt.sh), the build folder build-windows
-# and the release made from it.
+# Sourced by scripts/build/windows-build.sh: the Windows release made from what is built in
+# build-windows, the zip, the NSIS installer and the MSI, every stamp in them SOURCE_DATE_EPOCH.
 #
-#   bexalo_windows_configure     packages, cross Qt and a configured build-windows
 #   bexalo_windows_package       the zip, the installer and the MSI from what is built there
 #   bexalo_windows_msi STAGE VERSION ICON OUT
 #                                an MSI package of the staged folder, as the version given
 set -euo pipefail
-
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-source "$BEXALO_ROOT/scripts/crossqt.sh"
-source "$BEXALO_ROOT/scripts/wine.sh"
-
-BEXALO_WINDOWS_BUILD=${BEXALO_WINDOWS_BUILD:-$BEXALO_ROOT/build-windows}
-bexalo_windows_packages=(
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine64 nsis wixl msitools faketime fonts-liberation2 xvfb xauth openbox xdotool wmctrl imagemagick x11-utils jq
-)
-
-# The Qt for Windows. The toolchain file is copied into the cache first, so that the options do
-# not depend on where this clone lies; its content and the cross compiler's version are part of
-# the cache key.
-bexalo_windows_qt() {
-    mkdir -p "$BEXALO_CACHE/toolchains"
-    if ! cmp -s "$BEXALO_ROOT/cmake/mingw-w64-x86_64.cmake" "$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"; then
-        cp "$BEXALO_ROOT/cmake/mingw-w64-x86_64.cmake" "$BEXALO_CACHE/toolchains/"
-    fi
-    local compiler toolchain
-    compiler=$(x86_64-w64-mingw32-g++-posix --version) || bexalo_fail "the MinGW-w64 C++ compiler does not run"
-    toolchain=$(sha256sum < "$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake")
-    bexalo_cross_qt_toolchain_id="${compiler%%$'\n'*} $toolchain"
-    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -- \
-        -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
-}
-
-bexalo_windows_configure() {
-    bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_windows_packages[@]}"
-    bexalo_windows_qt
-    bexalo_qt_source
-    bexalo_configure "$BEXALO_WINDOWS_BUILD" "$BEXALO_CROSS_QT" cmake -S "$BEXALO_ROOT" -B "$BEXALO_WINDOWS_BUILD" \
-        -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXALO_QT_SOURCE="$BEXALO_QT_SOURCE" \
-        -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CROSS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="env;WINEPREFIX=$(bexalo_wine_unit_prefix "$BEXALO_WINDOWS_BUILD");$BEXALO_ROOT/scripts/wine-run.sh"
-}
+# shellcheck source=scripts/build/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../build/common.sh"
 
 # Every file's time in the staged FOLDER set to SOURCE_DATE_EPOCH: the installer and the MSI's
 # cabinet keep each file's time, which would otherwise be the time of the build.
@@ -108,7 +72,7 @@ bexalo_windows_msi() {
 bexalo_windows_nsis_files() {
     local stage=$1 out=$2 path dir
     {
-        echo '; Made by scripts/windows.sh from the staged folder.'
+        echo '; Made by scripts/release/windows-packages.sh from the staged folder.'
         echo '!macro BexaloInstallFiles'
         (cd "$stage" && find . -type d | LC_ALL=C sort) | while read -r dir; do
             dir=${dir#.}
@@ -140,27 +104,27 @@ bexalo_name_uuid() {
 }
 
 bexalo_windows_package() {
-    local build=$BEXALO_WINDOWS_BUILD version stage name
+    local build=$BEXALO_WINDOWS_BUILD version stage
     bexalo_source_date_epoch
     cmake --build "$build" -j"$(nproc)" --target bexalo bexalo_guide bexalo_windows_texts
     version=$(bexalo_build_version "$build")
-    name=bexalo-$version-windows-x64
-    stage=$build/stage/$name
+    bexalo_release_names "$version"
+    stage=$build/stage/$bexalo_windows_folder_name
     rm -rf "$build/stage"
     # What the folder holds is listed once, in the install rules (packaging/Windows.cmake).
     cmake --install "$build" --prefix "$stage" >/dev/null
 
-    rm -f "$build/$name.zip" "$build/bexalo-$version-setup-x64.exe" "$build/bexalo-$version-x64.msi"
+    rm -f "$build/$bexalo_windows_zip_name" "$build/$bexalo_windows_setup_name" "$build/$bexalo_windows_msi_name"
     bexalo_windows_stamp "$stage"
-    python3 "$BEXALO_ROOT/scripts/release-zip.py" "$stage" "$build/$name.zip"
+    python3 "$BEXALO_ROOT/scripts/release/reproducible-zip.py" "$stage" "$build/$bexalo_windows_zip_name"
     local size_kb
     # The files' own sizes, not the disk's blocks, which differ between file systems.
     size_kb=$(find "$stage" -type f -printf '%s\n' | awk '{ sum += $1 } END { printf "%d\n", (sum + 1023) / 1024 }')
     bexalo_windows_nsis_files "$stage" "$build/bexalo-files.nsh"
     makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$build/bexalo-files.nsh" -DICON="$build/icons/bexalo.ico" \
-        -DSIZE_KB="$size_kb" -DOUTFILE="$build/bexalo-$version-setup-x64.exe" \
+        -DSIZE_KB="$size_kb" -DOUTFILE="$build/$bexalo_windows_setup_name" \
         "$BEXALO_ROOT/packaging/windows/bexalo.nsi"
-    bexalo_windows_msi "$stage" "$version" "$build/icons/bexalo.ico" "$build/bexalo-$version-x64.msi"
+    bexalo_windows_msi "$stage" "$version" "$build/icons/bexalo.ico" "$build/$bexalo_windows_msi_name"
     echo "Windows release in $build:"
-    stat -c '  %n (%s bytes)' "$build/$name.zip" "$build/bexalo-$version-setup-x64.exe" "$build/bexalo-$version-x64.msi"
+    stat -c '  %n (%s bytes)' "$build/$bexalo_windows_zip_name" "$build/$bexalo_windows_setup_name" "$build/$bexalo_windows_msi_name"
 }

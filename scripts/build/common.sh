@@ -1,29 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# Sourced by every build script: installing what is missing on a Debian-family machine,
-# configuring and building. Sourcing installs nothing; each script installs the sets it needs:
-#   bexalo_build_packages     building the program for Linux (and the host tools of the cross builds;
-#                             cmark-gfm and python3 make the teacher's guide, packaging/Guide.cmake)
-#   bexalo_desktop_packages   running it, its tests and its package checks on a Linux desktop
-# A second run skips what is already done.
+# The library every script sources: where the tree is, installing what is missing on a
+# Debian-family machine (the package sets are in packages.sh), configuring and building, the
+# background jobs (background-jobs.sh), the release file names (scripts/release/file-names.sh),
+# a copy of the tree, and an X server for tests. Sourcing it installs and starts nothing; each
+# script installs the sets it needs, and a second run skips what is already done.
 set -euo pipefail
 
-BEXALO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BEXALO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BEXALO_BUILD=${BEXALO_BUILD:-$BEXALO_ROOT/build}
 
-# shellcheck disable=SC2034 # these sets are for the scripts that source this one
-bexalo_build_packages=(
-    build-essential cmake ninja-build pkg-config dpkg-dev patch cmark-gfm python3
-    qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2
-)
-# shellcheck disable=SC2034
-bexalo_desktop_packages=(
-    qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
-    xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
-    dbus-x11 dbus-daemon dbus-bin at-spi2-core
-    desktop-file-utils appstream lintian clang-format-19 shellcheck jq
-    pulseaudio pulseaudio-utils
-)
+# shellcheck source=scripts/build/packages.sh
+source "$BEXALO_ROOT/scripts/build/packages.sh"
+# shellcheck source=scripts/build/background-jobs.sh
+source "$BEXALO_ROOT/scripts/build/background-jobs.sh"
+# shellcheck source=scripts/release/file-names.sh
+source "$BEXALO_ROOT/scripts/release/file-names.sh"
 
 # Says what failed and fails; `... || bexalo_fail "why"` where set -e does not reach.
 bexalo_fail() {
@@ -65,51 +57,18 @@ bexalo_build_version() {
         bexalo_fail "$1 holds no configured build"
 }
 
-# Jobs in the background: ./test starts the long work that leaves a core idle (making the Debian 13
-# system, building the cross Qts) before the other parts, and the part that needs it waits for it.
-# What a job needs from apt is installed before it starts, so no two apt-get run at once.
-#   bexalo_background_start NAME NICE COMMAND...  runs COMMAND (a function is fine) at niceness NICE,
-#                             in a process group of its own, its output kept in a file
-#   bexalo_background_join NAME   waits for it and shows what it said; fails when it failed
-#   bexalo_background_stop [NAME] ends it (every job, without NAME) with all it started
-# (Declared without a value: sourcing this file again keeps the jobs it knows of.)
-declare -gA bexalo_background_pids bexalo_background_logs
-bexalo_background_start() {
-    local name=$1 niceness=$2
-    shift 2
-    bexalo_background_logs[$name]=$(mktemp)
-    # Job control on for this one job: a process group of its own, so that stopping it ends
-    # everything it started.
-    set -m
+# bexalo_copy_tree DEST: copies this tree into DEST as it is now: every file git tracks or would
+# track (not those it ignores, such as the build folders), a tracked file deleted here left out.
+bexalo_copy_tree() {
+    local dest=$1
+    mkdir -p "$dest" || bexalo_fail "could not make $dest" || return 1
     (
-        renice -n "$niceness" -p "$BASHPID" >/dev/null
-        "$@"
-    ) > "${bexalo_background_logs[$name]}" 2>&1 &
-    bexalo_background_pids[$name]=$!
-    set +m
-    echo "Started in the background: $name (log: ${bexalo_background_logs[$name]})"
-}
-
-bexalo_background_join() {
-    local name=$1 status=0
-    [ -n "${bexalo_background_pids[$name]:-}" ] || return 0
-    wait "${bexalo_background_pids[$name]}" || status=$?
-    unset "bexalo_background_pids[$name]"
-    cat "${bexalo_background_logs[$name]}"
-    rm -f "${bexalo_background_logs[$name]}"
-    [ "$status" -eq 0 ] || bexalo_fail "$name failed in the background (above)"
-}
-
-bexalo_background_stop() {
-    local name names=("$@")
-    [ $# -gt 0 ] || names=("${!bexalo_background_pids[@]}")
-    for name in "${names[@]}"; do
-        [ -n "${bexalo_background_pids[$name]:-}" ] || continue
-        kill -TERM -- -"${bexalo_background_pids[$name]}" 2>/dev/null || true
-        wait "${bexalo_background_pids[$name]}" 2>/dev/null || true
-        unset "bexalo_background_pids[$name]"
-        rm -f "${bexalo_background_logs[$name]}"
-    done
+        set -e
+        cd "$BEXALO_ROOT"
+        git ls-files -z --cached --others --exclude-standard |
+            while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
+            tar -c --null -T - -f -
+    ) | tar -x -C "$dest" -f - || bexalo_fail "could not copy the tree into $dest" || return 1
 }
 
 # Starts Xvfb on a free display, 1280x1024 unless SCREEN says otherwise, and exports DISPLAY;
@@ -173,14 +132,10 @@ bexalo_configure() {
     printf '%s\n' "$args" > "$dir/.bexalo-args"
 }
 
-# How ./test configures the Linux build: any compiler warning fails it, benchmarks included, so
-# CI fails on a new one. The web part's tools come from the same folder.
-# shellcheck disable=SC2034
-bexalo_test_build_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEXALO_WERROR=ON -DBEXALO_BUILD_BENCH=ON)
-
-bexalo_configure_and_build() {
-    local build_dir=$1
-    shift
-    bexalo_configure "$build_dir" host cmake -S "$BEXALO_ROOT" -B "$build_dir" -G Ninja "$@"
-    cmake --build "$build_dir" -j"$(nproc)"
+# The Linux build folder, build/ (or $BEXALO_BUILD), configured the one way ./run, ./test and
+# the web tests share, CMakePresets.json's preset "default": the program, its tests and
+# benchmarks, any compiler warning an error (so CI fails on a new one). None of them configures
+# it again for the others.
+bexalo_configure_build() {
+    bexalo_configure "$BEXALO_BUILD" host cmake --preset default -S "$BEXALO_ROOT" -B "$BEXALO_BUILD"
 }

@@ -6,7 +6,7 @@
 # difference lies with diffoscope (Debian: diffoscope-minimal) when it is installed. Succeeds
 # only when both hold the same files with the same bytes.
 #
-#   scripts/compare-release.sh FOLDER_A FOLDER_B
+#   scripts/release/compare-release.sh FOLDER_A FOLDER_B
 set -euo pipefail
 
 fail() {

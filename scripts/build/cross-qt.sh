@@ -18,8 +18,8 @@
 # message and leaves no mark. apt's source lines are derived from the machine's own apt sources
 # into a private folder; the machine's apt configuration is never changed.
 set -euo pipefail
-# shellcheck source=setup.sh
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# shellcheck source=scripts/build/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 BEXALO_CACHE=${BEXALO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bexalo}
 
@@ -159,26 +159,56 @@ bexalo_cross_qt() {
         bexalo_locked "$prefix.lock" bexalo_cross_qt_build "$name" "$version" "$prefix" "$key" "$@" ||
             bexalo_fail "building Qt for $name failed; nothing was cached" || return 1
     fi
-    bexalo_cross_qt_report_unused "$name" "$prefix"
+    bexalo_cross_qt_report_unused "$name" "$prefix" "$version"
 }
 
-# Tells which older entries for NAME the cache still holds, with their size.
-bexalo_cross_qt_report_unused() {
-    local name=$1 current=$2 entry
-    for entry in "$BEXALO_CACHE"/qt-"$name"-*; do
+# Names each entry of the cache that matches PATTERN (a glob under the cache) but CURRENT, and
+# that no other run is making now (LOCK, a function that prints an entry's lock file, says which
+# lock; by default the entry's own): a complete one as no longer used, any other as half-made.
+bexalo_cache_report_leftovers() {
+    local pattern=$1 current=$2 lock_of=${3:-} entry lock state
+    for entry in "$BEXALO_CACHE"/$pattern; do
         if [ ! -d "$entry" ] || [ "$entry" = "$current" ]; then
             continue
         fi
-        echo "Cache entry no longer used (remove it to free $(du -sh "$entry" | cut -f1)): $entry"
+        lock=$entry.lock
+        [ -z "$lock_of" ] || lock=$("$lock_of" "$entry")
+        if [ -f "$lock" ] && ! flock -n "$lock" true; then
+            continue
+        fi
+        state="half-made (a build or set-up that was stopped or failed)"
+        [ ! -f "$entry/.complete" ] || state="no longer used"
+        echo "Cache entry $state: remove it to free $(du -sh "$entry" | cut -f1): $entry"
     done
 }
 
+# The lock of a cross Qt's build folder, build-qt-NAME-KEY: its prefix's, qt-NAME-VERSION-KEY.lock.
+bexalo_cross_qt_build_lock() {
+    local base=${1##*/} key name
+    key=${base##*-}
+    name=${base#build-qt-}
+    name=${name%-"$key"}
+    local locks=("$BEXALO_CACHE"/qt-"$name"-*-"$key".lock)
+    printf '%s\n' "${locks[0]}"
+}
+
+# Tells which other entries for NAME the cache holds: older Qts, half-made ones and the build
+# folders of stopped builds, and the sources of other Qt versions.
+bexalo_cross_qt_report_unused() {
+    local name=$1 current=$2 version=$3
+    bexalo_cache_report_leftovers "qt-$name-*" "$current"
+    bexalo_cache_report_leftovers "build-qt-$name-*" "" bexalo_cross_qt_build_lock
+    bexalo_cache_report_leftovers "src/qtbase-*" "$BEXALO_CACHE/src/qtbase-$version"
+}
+
 # Builds one entry, under its lock; a failed build leaves nothing of it in the cache, neither the
-# half-installed Qt nor its build folder (an interrupted one leaves no mark, and the next build
-# starts afresh).
+# half-installed Qt nor its build folder, and neither does one that is stopped (./test ending
+# early, a closed terminal); one killed outright leaves no mark, and the next build starts afresh.
 bexalo_cross_qt_build() {
     local prefix=$3 build=$BEXALO_CACHE/build-qt-$1-$4
     [ -f "$prefix/.complete" ] && return 0
+    # shellcheck disable=SC2064 # the paths are this build's, fixed now
+    trap "rm -rf '$prefix' '$build'; exit 143" TERM INT HUP
     bexalo_cross_qt_build_steps "$@" && return 0
     rm -rf "$prefix" "$build"
     return 1
@@ -188,7 +218,8 @@ bexalo_cross_qt_build_steps() {
     local name=$1 version=$2 prefix=$3 key=$4
     shift 4
     local source=$BEXALO_QT_SOURCE build=$BEXALO_CACHE/build-qt-$name-$key started
-    # Called where set -e does not hold (under a lock, in a test of "||"): every step says so itself.
+    # Called where set -e does not hold (under a lock, in a test of "||"): every step says so
+    # itself.
     rm -rf "$prefix" "$build" && mkdir -p "$build/qt" || return 1
     started=$(date +%s)
     echo "Building Qt ${version%%+*} for $name into $prefix (once; later runs reuse it)"

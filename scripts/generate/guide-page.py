@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-"""guide.py CMARK GUIDE.md STYLE.css OUT: the teacher's guide as one page that needs nothing beside it.
+"""guide-page.py CMARK GUIDE.md STYLE.css OUT: the teacher's guide as one page that needs nothing beside it.
 
 The Markdown is read by CMARK (Debian's cmark-gfm, GitHub's own CommonMark reader, so the page
 says what the guide shows where it is written), raw HTML left out. Around it: an Italian page
 (lang="it", UTF-8) with the style of STYLE.css inline, every picture as a data: address of its
 own bytes, an id on each section heading and a list of the sections under the title. Its head
 opens with a Content-Security-Policy that allows that one style and data: pictures and nothing
-else (scripts/webpolicy.py): the page makes no request. A picture that is not beside the guide,
+else (scripts/generate/webpolicy.py): the page makes no request. A picture that is not beside the guide,
 or a link to a file that does not travel with the page, stops the build. Nothing of the time or
 the place of the build goes in: the same source gives the same bytes.
 """
@@ -20,7 +20,9 @@ import subprocess
 import sys
 import unicodedata
 
-import webpolicy
+# The build runs this from the source tree: no byte-code of webpolicy is written beside it.
+sys.dont_write_bytecode = True
+import webpolicy  # noqa: E402
 
 PICTURE_TYPES = {".png": "image/png", ".jpg": "image/jpeg", ".jpeg": "image/jpeg", ".svg": "image/svg+xml"}
 # Links that leave the page on purpose; the browser opens them only when clicked.
@@ -28,7 +30,7 @@ OUTSIDE = re.compile(r"^(https?:|mailto:)")
 
 
 def fail(message):
-    sys.exit("guide.py: " + message)
+    sys.exit("guide-page.py: " + message)
 
 
 def slug(text, taken):
@@ -44,7 +46,7 @@ def slug(text, taken):
 
 def main():
     if len(sys.argv) != 5:
-        fail("usage: guide.py CMARK GUIDE.md STYLE.css OUT")
+        fail("usage: guide-page.py CMARK GUIDE.md STYLE.css OUT")
     cmark, source, style_file, out = sys.argv[1:]
     folder = os.path.dirname(os.path.abspath(source))
     body = subprocess.run([cmark, "--to", "html", source], check=True, capture_output=True,

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-"""web-onefile.py SITE OUT: the site folder made into one page that needs nothing beside it.
+"""one-file-page.py SITE OUT: the site folder made into one page that needs nothing beside it.
 
 The site's page with, in place of what it fetches, the same files in the page itself: its
 scripts (the loader, the page's own, and the program's script before the loader) and its style
@@ -9,7 +9,7 @@ sheet inline, the WebAssembly gzipped and every sound (*.wav) as base64 text in 
 (pieces of 64 KiB) the loader reads, the icon as a data: address, and every licence text (*.txt) as plain text at
 the end, named in a comment at the top. Its head opens with a Content-Security-Policy that
 allows those inline scripts and that style by their hashes and no address at all
-(scripts/webpolicy.py): opened from a disk (file://) it makes no request, and the browser
+(scripts/generate/webpolicy.py): opened from a disk (file://) it makes no request, and the browser
 refuses any it were asked to make. No shipped script may build code at run time (eval, new
 Function), which that policy forbids: such a script stops the build here.
 """
@@ -20,11 +20,13 @@ import os
 import re
 import sys
 
-import webpolicy
+# The build runs this from the source tree: no byte-code of webpolicy is written beside it.
+sys.dont_write_bytecode = True
+import webpolicy  # noqa: E402
 
 
 def fail(message):
-    sys.exit("web-onefile.py: " + message)
+    sys.exit("one-file-page.py: " + message)
 
 
 def read(path, mode="r"):
@@ -63,13 +65,12 @@ DATA_PIECE = 65536
 PIECE_READ = ("bexaloPieceRead(false)", "bexaloPieceRead(true)")
 
 
-def data(name, raw, encoding=None, read=None):
+def data(name, raw, read=None):
     """The pieces of NAME's bytes. With READ (the loader's calls that take a piece as soon as the
     parser has read it: one for every piece but the last, one for the last), each piece is
     followed by its call; without, the bytes are read when asked for."""
     text = base64.b64encode(raw).decode("ascii")
-    attributes = (' type="application/octet-stream" data-embedded="%s"%s'
-                  % (html.escape(name), ' data-encoding="%s"' % encoding if encoding else ""))
+    attributes = ' type="application/octet-stream" data-embedded="%s"' % html.escape(name)
     starts = range(0, len(text), DATA_PIECE)
     return "".join(script(text[i:i + DATA_PIECE], attributes)
                    + (script(read[i + DATA_PIECE >= len(text)]) if read else "") for i in starts)
@@ -77,7 +78,7 @@ def data(name, raw, encoding=None, read=None):
 
 def main():
     if len(sys.argv) != 3:
-        fail("usage: web-onefile.py SITE OUT")
+        fail("usage: one-file-page.py SITE OUT")
     site, out = sys.argv[1:]
     page = read(os.path.join(site, "index.html"))
     names = sorted(os.listdir(site))
@@ -102,7 +103,7 @@ def main():
     loader, program = found[0]
     embedded = script(code(loader), ' data-program="%s"' % html.escape(program))
     scripts.extend(PIECE_READ)
-    embedded += data("bexalo-wasm", gzipped(os.path.join(site, program + ".wasm")), "gzip", PIECE_READ)
+    embedded += data("bexalo-wasm", gzipped(os.path.join(site, program + ".wasm")), PIECE_READ)
     for sound in (n for n in names if n.endswith(".wav")):
         embedded += data("bexalo-sound-" + sound, read(os.path.join(site, sound), "rb"))
     embedded += script(code(program + ".js"))
@@ -144,8 +145,12 @@ def main():
     left = [m for m in re.findall(r'<(?!a\b)[^<>]*\b(?:src|href)="([^"]+)"', page) if not m.startswith("data:")]
     if left:
         fail("the page still fetches " + ", ".join(left))
-    if page.find('<meta charset="utf-8">') > 1000:
-        fail("the page's character set must be named in its first 1024 bytes")
+    # The browser looks for the character set in the first 1024 bytes only.
+    charset = page.encode("utf-8").find(b'<meta charset="utf-8">')
+    if charset < 0:
+        fail('index.html must name its character set with <meta charset="utf-8">')
+    if charset + len('<meta charset="utf-8">') > 1024:
+        fail("the page's character set must be named in its first 1024 bytes, not at byte %d" % charset)
     with open(out + ".part", "w", encoding="utf-8") as f:
         f.write(page)
     os.replace(out + ".part", out)

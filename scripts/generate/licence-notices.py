@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 """The licence notices of what a statically linked bexalo carries, made from the linker's trace
-of the files and archive members it took in (cmake/link-trace.sh).
+of the files and archive members it took in (scripts/generate/link-trace.sh).
 
 Every file the linker took in is accounted for, or the notices are not made:
 - bexalo's own objects and libraries (under the build folder);
@@ -14,7 +14,7 @@ Every file the linker took in is accounted for, or the notices are not made:
 - anything else through packaging/third-party.txt, which names its notice or why it needs none.
 Data that goes in whole (fonts, colour profiles) is found by its bytes in the program.
 
-Usage: notices.py --linked LIST --program FILE --build DIR --qt-prefix DIR --qt-source DIR
+Usage: licence-notices.py --linked LIST --program FILE --build DIR --qt-prefix DIR --qt-source DIR
                   --rules FILE --licence-name NAME --out FILE
 """
 import argparse

@@ -3,7 +3,7 @@
 # Copyright (C) The bexalo developers
 """A text file as Windows' Notepad reads it best: a UTF-8 byte-order mark and CRLF line ends.
 
-    windows-text.py IN OUT
+    windows-text-file.py IN OUT
 
 Every line of IN, whatever its end (LF or CRLF), ends with CRLF in OUT, the last one too.
 The Windows build's install rules (packaging/Windows.cmake) make the texts that lie beside
@@ -15,7 +15,7 @@ import sys
 
 def main():
     if len(sys.argv) != 3:
-        sys.exit("usage: windows-text.py IN OUT")
+        sys.exit("usage: windows-text-file.py IN OUT")
     with open(sys.argv[1], "rb") as source:
         data = source.read()
     lines = data.split(b"\n")

@@ -3,22 +3,22 @@
 # Sourced by ./release: every release of the commit checked out, built in build folders of its
 # own under build-release-work/ and gathered into build-release/ with their SHA256SUMS. Every
 # time a tool would stamp is SOURCE_DATE_EPOCH, the commit's time (bexalo_source_date_epoch), so
-# two clones of one commit give the same bytes (README, "Releases you can check").
+# two clones of one commit give the same bytes (docs/releases.md).
 set -euo pipefail
-BEXALO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BEXALO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BEXALO_RELEASE_WORK=${BEXALO_RELEASE_WORK:-$BEXALO_ROOT/build-release-work}
 # The release's own build folders, apart from those of ./test and the packaging commands; the
-# Linux one also draws the site's icon (scripts/web.sh takes its make_icons).
+# Linux one also draws the site's icon (scripts/build/web-build.sh takes its make_icons).
 BEXALO_BUILD=$BEXALO_RELEASE_WORK/linux
 BEXALO_WINDOWS_BUILD=$BEXALO_RELEASE_WORK/windows
 BEXALO_WEB_BUILD=$BEXALO_RELEASE_WORK/web
-# shellcheck source=windows.sh
-source "$BEXALO_ROOT/scripts/windows.sh"
-# shellcheck source=web.sh
-source "$BEXALO_ROOT/scripts/web.sh"
+# shellcheck source=scripts/build/windows-build.sh
+source "$BEXALO_ROOT/scripts/build/windows-build.sh"
+# shellcheck source=scripts/build/web-build.sh
+source "$BEXALO_ROOT/scripts/build/web-build.sh"
 
-# The .deb, as CPack makes it, from a build with the options of the README's package command,
-# without the tests.
+# The .deb, as CPack makes it, from a build with the options of the package command in
+# docs/building.md, without the tests.
 bexalo_release_deb() {
     local build=$BEXALO_BUILD
     bexalo_install_packages "${bexalo_build_packages[@]}"
@@ -40,15 +40,9 @@ bexalo_release_sums() {
 
 }
 
-# Every release into OUT (made afresh), each named with the version:
-#   bexalo_<version>_amd64.deb            the Debian package
-#   bexalo-<version>-windows-x64.zip      the Windows program folder
-#   bexalo-<version>-setup-x64.exe        its installer
-#   bexalo-<version>-x64.msi              its Windows Installer package
-#   bexalo-<version>-web.zip              the site, in the folder bexalo-<version>-web/
-#   bexalo-<version>.html                 the site in one page, to open from a disk
-#   guida.html                            the teacher's guide, under the name the one page links
-#   SHA256SUMS
+# Every release into OUT (made afresh), each named with the version (scripts/release/file-names.sh):
+# the .deb, the Windows zip, installer and MSI, the site's zip, the site in one page; and
+# guida.html, the teacher's guide under the name the one page links, and SHA256SUMS.
 bexalo_release() {
     local out=$1 work=$BEXALO_RELEASE_WORK started version web_version windows_version site
     started=$(date +%s)
@@ -72,16 +66,17 @@ bexalo_release() {
     [ "$version" = "$windows_version" ] && [ "$version" = "$web_version" ] ||
         bexalo_fail "the builds disagree on the version: $version (Linux), $windows_version (Windows), $web_version (web)"
 
+    bexalo_release_names "$version"
     rm -rf "$out"
     mkdir -p "$out"
-    cp "$BEXALO_BUILD/deb/bexalo_${version}_amd64.deb" "$out/"
-    cp "$BEXALO_WINDOWS_BUILD/bexalo-$version-windows-x64.zip" "$BEXALO_WINDOWS_BUILD/bexalo-$version-setup-x64.exe" \
-        "$BEXALO_WINDOWS_BUILD/bexalo-$version-x64.msi" "$out/"
-    site=$work/bexalo-$version-web
+    cp "$BEXALO_BUILD/deb/$bexalo_deb_name" "$out/"
+    cp "$BEXALO_WINDOWS_BUILD/$bexalo_windows_zip_name" "$BEXALO_WINDOWS_BUILD/$bexalo_windows_setup_name" \
+        "$BEXALO_WINDOWS_BUILD/$bexalo_windows_msi_name" "$out/"
+    site=$work/$bexalo_web_folder_name
     rm -rf "$site"
     cp -r "$BEXALO_WEB_SITE" "$site"
-    python3 "$BEXALO_ROOT/scripts/release-zip.py" "$site" "$out/bexalo-$version-web.zip"
-    cp "$BEXALO_WEB_BUILD/bexalo.html" "$out/bexalo-$version.html"
+    python3 "$BEXALO_ROOT/scripts/release/reproducible-zip.py" "$site" "$out/$bexalo_web_zip_name"
+    cp "$BEXALO_WEB_BUILD/bexalo.html" "$out/$bexalo_one_file_name"
     cp "$BEXALO_WEB_BUILD/guida.html" "$out/guida.html"
     bexalo_release_sums "$out"
     echo "Release $version in $out ($(($(date +%s) - started)) s):"

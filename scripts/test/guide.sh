@@ -8,12 +8,14 @@
 #   a folder with index.html   a site, served with the site's policy, and its guida.html
 #   another folder        its guida.html, from the disk
 #   *.html                that file, from the disk
-#   test-guide.sh RELEASE...
+#   scripts/test/guide.sh RELEASE...
 set -euo pipefail
-source "$(dirname "$0")/setup.sh"
-source "$BEXALO_ROOT/scripts/browsers.sh"
-[ $# -gt 0 ] || bexalo_fail "usage: test-guide.sh RELEASE..."
-bexalo_install_packages chromium nodejs unzip python3
+# shellcheck source=scripts/build/common.sh
+source "$(dirname "$0")/../build/common.sh"
+# shellcheck source=scripts/test/browsers.sh
+source "$BEXALO_ROOT/scripts/test/browsers.sh"
+[ $# -gt 0 ] || bexalo_fail "usage: scripts/test/guide.sh RELEASE..."
+bexalo_install_packages "${bexalo_guide_test_packages[@]}"
 bexalo_web_node_modules
 
 work=$(mktemp -d)

@@ -4,12 +4,12 @@
 # The Linux part of ./test once more, inside a clean Debian 13 ("trixie") system: its Qt 6.8,
 # compilers, clang-format and appstream, where the machine itself may be Debian 12.
 #
-# The system is made once with mmdebstrap from the Debian mirror the machine's own apt
-# configuration names (nothing in this repository names one), with the package sets of
-# scripts/setup.sh and git, and kept in the cache (~/.cache/bexalo, or $BEXALO_CACHE) under a key
-# made of that package set: a later run reuses it, a changed set makes a new one. It is made
-# under a lock and marked complete only when every step has succeeded; a failed or interrupted
-# set-up leaves no mark, and the next run starts it afresh.
+# The system is made once with mmdebstrap from the Debian mirror the machine's own apt configuration
+# names (nothing in this repository names one), with the package sets of scripts/build/packages.sh
+# (bexalo_debian13_packages), and kept in the cache (~/.cache/bexalo, or $BEXALO_CACHE) under a key
+# made of that package set: a later run reuses it, a changed set makes a new one. It is made under a
+# lock and marked complete only when every step has succeeded; a failed or interrupted set-up leaves
+# no mark, and the next run starts it afresh.
 #
 # Each run copies this tree (every file git tracks or would track, as it is now) into the
 # system, and runs ./test linux there as root, in a mount and process namespace of its own:
@@ -17,17 +17,15 @@
 # it ends, and nothing started inside outlives it. The build folders inside the system stay for
 # the next run.
 #
-#   bash scripts/debian13.sh                  the run (./test debian13)
-#   bash scripts/debian13.sh --run COMMAND    COMMAND (bash) in this tree's copy there instead,
+#   bash scripts/build/debian13-system.sh                  the run (./test debian13)
+#   bash scripts/build/debian13-system.sh --run COMMAND    COMMAND (bash) in this tree's copy there instead,
 #                                             e.g. --run ./run, or --run bash to look around
-#   bash scripts/debian13.sh --system         only make (or find) the system; prints where it is
+#   bash scripts/build/debian13-system.sh --system         only make (or find) the system; prints where it is
 set -euo pipefail
-# shellcheck source=crossqt.sh
-source "$(dirname "${BASH_SOURCE[0]}")/crossqt.sh"
+# shellcheck source=scripts/build/cross-qt.sh
+source "$(dirname "${BASH_SOURCE[0]}")/cross-qt.sh"
 
 bexalo_debian13_suite=trixie
-# What the system holds besides its base: what the README's two commands need, and git.
-bexalo_debian13_packages=(git "${bexalo_build_packages[@]}" "${bexalo_desktop_packages[@]}")
 # The command that makes the system (a test puts its own in place).
 BEXALO_MMDEBSTRAP=${BEXALO_MMDEBSTRAP:-mmdebstrap}
 
@@ -89,11 +87,31 @@ bexalo_debian13_cached() {
     [ -f "$BEXALO_DEBIAN13/.complete" ]
 }
 
-# Sets BEXALO_DEBIAN13, as above, and makes the system when it is missing.
-bexalo_debian13_system() {
+# Says in one line why the run cannot be made here, and fails; true when it can. ./test asks
+# before it starts anything.
+bexalo_debian13_check() {
+    [ "$(id -u)" -eq 0 ] ||
+        bexalo_fail "debian13 cannot run: it makes and enters a system as root; run it as root" || return 1
+    local why
+    why=$(unshare --mount --propagation private true 2>&1) ||
+        bexalo_fail "debian13 cannot run: it needs a mount namespace of its own, and here ${why#unshare: } (is / a mount point? in a plain chroot it is not)" ||
+        return 1
     bexalo_debian13_cached && return 0
-    [ "$BEXALO_MMDEBSTRAP" != mmdebstrap ] || bexalo_install_packages mmdebstrap
-    bexalo_debian13_mirror_lines
+    bexalo_debian13_mirror_lines || bexalo_fail "debian13 cannot run: no mirror to make its system from (above)"
+}
+
+# Sets BEXALO_DEBIAN13, as above, and makes the system when it is missing; names the other
+# systems the cache holds.
+bexalo_debian13_system() {
+    if ! bexalo_debian13_cached; then
+        bexalo_debian13_make_locked || return 1
+    fi
+    bexalo_cache_report_leftovers "debian13-*" "$BEXALO_DEBIAN13"
+}
+
+bexalo_debian13_make_locked() {
+    [ "$BEXALO_MMDEBSTRAP" != mmdebstrap ] || bexalo_install_packages "${bexalo_debian13_host_packages[@]}"
+    bexalo_debian13_mirror_lines || return 1
     bexalo_locked "$BEXALO_DEBIAN13.lock" bexalo_debian13_make "$BEXALO_DEBIAN13" ||
         bexalo_fail "making the Debian 13 system failed; nothing was cached" || return 1
 }
@@ -132,7 +150,7 @@ bexalo_debian13_make() {
 
 # Making the system is mostly downloading and unpacking, which leaves a core free beside the other
 # parts' builds: ./test starts it in the background before them when it is not cached yet, and
-# the run waits for it (the background jobs of setup.sh).
+# the run waits for it (the background jobs of scripts/build/common.sh).
 #   bexalo_debian13_start   starts making the system in the background, when it is missing
 #   bexalo_debian13_join    waits for that, then shows what it said; fails when it failed
 #   bexalo_debian13_stop    ends it at once (./test ending early); no half system is marked complete
@@ -140,7 +158,7 @@ bexalo_debian13_start() {
     # As a user, the run itself says that it needs root.
     [ "$(id -u)" -eq 0 ] || return 0
     bexalo_debian13_cached && return 0
-    [ "$BEXALO_MMDEBSTRAP" != mmdebstrap ] || bexalo_install_packages mmdebstrap
+    [ "$BEXALO_MMDEBSTRAP" != mmdebstrap ] || bexalo_install_packages "${bexalo_debian13_host_packages[@]}"
     bexalo_background_start debian13 0 bexalo_debian13_system
 }
 
@@ -152,18 +170,14 @@ bexalo_debian13_stop() {
     bexalo_background_stop debian13
 }
 
-# Copies this tree into the system (the entry ENTRY's) at /root/bexalo: every file git tracks or would track, as it
-# is now; the build folders there stay.
+# Copies this tree into the system (the entry ENTRY's) at /root/bexalo, as it is now; the build
+# folders there stay.
 bexalo_debian13_copy_tree() {
     local dest=$1/root/root/bexalo
-    mkdir -p "$dest"
-    find "$dest" -mindepth 1 -maxdepth 1 ! -name 'build*' ! -name .git -exec rm -rf {} +
-    (
-        cd "$BEXALO_ROOT"
-        git ls-files -z --cached --others --exclude-standard |
-            while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-            tar -c --null -T - -f -
-    ) | tar -x -C "$dest" -f -
+    mkdir -p "$dest" || bexalo_fail "could not make $dest" || return 1
+    find "$dest" -mindepth 1 -maxdepth 1 ! -name 'build*' ! -name .git -exec rm -rf {} + ||
+        bexalo_fail "could not empty $dest of the last run's copy" || return 1
+    bexalo_copy_tree "$dest"
 }
 
 # Inside the namespace: mounts what the run needs, runs TASK in the system, unmounts.
@@ -183,36 +197,45 @@ bexalo_debian13_unmount() {
     bexalo_debian13_mounted=()
 }
 
+# bexalo_debian13_mount ARG... TARGET: mounts, and remembers TARGET for the unmount; a mount
+# that fails stops the run.
+bexalo_debian13_mount() {
+    local target=${*: -1}
+    mount "$@" || bexalo_fail "could not mount $target for the Debian 13 run (mount $*)" || return 1
+    bexalo_debian13_mounted+=("$target")
+}
+
 bexalo_debian13_inside() {
     local root=$1 task=$2
     trap bexalo_debian13_unmount EXIT
     # The system's root a mount point of its own, as a machine's root is: a namespace made in
-    # there (scripts/debian13.sh's own test makes one) can then make its mounts private.
-    mount --bind "$root" "$root" && bexalo_debian13_mounted+=("$root")
-    mount -t proc proc "$root/proc" && bexalo_debian13_mounted+=("$root/proc")
-    mount -t sysfs sysfs "$root/sys" && bexalo_debian13_mounted+=("$root/sys")
-    mount --rbind /dev "$root/dev" && bexalo_debian13_mounted+=("$root/dev")
-    mount -t tmpfs tmpfs "$root/tmp" && bexalo_debian13_mounted+=("$root/tmp")
-    cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+    # there (scripts/build/debian13-system.sh's own test makes one) can then make its mounts
+    # private.
+    bexalo_debian13_mount --bind "$root" "$root"
+    bexalo_debian13_mount -t proc proc "$root/proc"
+    bexalo_debian13_mount -t sysfs sysfs "$root/sys"
+    bexalo_debian13_mount --rbind /dev "$root/dev"
+    bexalo_debian13_mount -t tmpfs tmpfs "$root/tmp"
+    cp -L /etc/resolv.conf "$root/etc/resolv.conf" || bexalo_fail "could not copy the name servers into $root"
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         bash -c "set -e; cd /root/bexalo; [ -d .git ] || git init -q; git add -A; $task"
 }
 
-# bexalo_debian13_run [TASK]: runs TASK (./test linux unless named) in the system.
+# bexalo_debian13_run [TASK]: runs TASK (./test linux unless named) in the system, once ./test
+# has waited for the system's background set-up (bexalo_debian13_join), when it started one.
 bexalo_debian13_run() {
     local task=${1:-./test linux}
-    [ "$(id -u)" -eq 0 ] || bexalo_fail "the Debian 13 run makes and enters a system as root: run it as root" || return 1
+    bexalo_debian13_check || return 1
     local started made tested
     started=$(date +%s)
-    bexalo_debian13_join
-    bexalo_debian13_system
+    bexalo_debian13_system || return 1
     made=$(date +%s)
-    bexalo_debian13_copy_tree "$BEXALO_DEBIAN13"
+    bexalo_debian13_copy_tree "$BEXALO_DEBIAN13" || return 1
     echo "Running $task in Debian 13 ($BEXALO_DEBIAN13/root)"
     # A namespace of its own: its mounts and processes end with it, whatever happens.
     unshare --mount --propagation private --pid --fork --kill-child \
-        bash "$BEXALO_ROOT/scripts/debian13.sh" --inside "$BEXALO_DEBIAN13/root" "$task"
+        bash "$BEXALO_ROOT/scripts/build/debian13-system.sh" --inside "$BEXALO_DEBIAN13/root" "$task"
     tested=$(date +%s)
     echo "Debian 13: the system ready in $((made - started)) s, $task there in $((tested - made)) s"
 }
@@ -223,6 +246,6 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
         --run) bexalo_debian13_run "${2:?--run takes a command}" ;;
         --system) bexalo_debian13_system && echo "$BEXALO_DEBIAN13/root" ;;
         "") bexalo_debian13_run ;;
-        *) bexalo_fail "usage: scripts/debian13.sh [--run COMMAND | --system]" ;;
+        *) bexalo_fail "usage: scripts/build/debian13-system.sh [--run COMMAND | --system]" ;;
     esac
 fi

@@ -1,16 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# Sourced by ./package-web: the web build's own steps beside the shared cross-build ones in
-# crossqt.sh. Debian's emscripten lives under /usr/share/emscripten, while Qt looks for an SDK
-# through $EMSDK; a small SDK-shaped folder of links in the cache bridges the two.
+# Sourced by scripts/build/web-build.sh and ./test: the web Qt's own steps beside the shared
+# cross-build ones in cross-qt.sh. Debian's emscripten lives under /usr/share/emscripten, while Qt
+# looks for an SDK through $EMSDK; a small SDK-shaped folder of links in the cache bridges the two.
 set -euo pipefail
-# shellcheck source=crossqt.sh
-source "$(dirname "${BASH_SOURCE[0]}")/crossqt.sh"
-
-# What the web build needs besides bexalo_build_packages: the compiler, its JavaScript runtime,
-# and the page's tools (scripts/web-onefile.py, the precompressed twins).
-# shellcheck disable=SC2034 # for the scripts that source this one
-bexalo_web_packages=(emscripten nodejs python3 brotli zopfli)
+# shellcheck source=scripts/build/cross-qt.sh
+source "$(dirname "${BASH_SOURCE[0]}")/cross-qt.sh"
 
 # Emscripten's JavaScript optimizer loads Debian's acorn module, which a node from elsewhere
 # would not find on its own.

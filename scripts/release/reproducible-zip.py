@@ -3,7 +3,7 @@
 # Copyright (C) The bexalo developers
 """A zip of one folder whose bytes depend on the folder's files alone.
 
-    release-zip.py FOLDER OUT.zip
+    reproducible-zip.py FOLDER OUT.zip
 
 The members are FOLDER's own name and everything under it, each folder before what it holds and
 all in the byte order of their names (not in the order the file system lists them); every member
@@ -34,13 +34,13 @@ def members(folder):
 
 def main():
     if len(sys.argv) != 3:
-        sys.exit("usage: release-zip.py FOLDER OUT.zip")
+        sys.exit("usage: reproducible-zip.py FOLDER OUT.zip")
     folder, out = sys.argv[1:]
     if not os.path.isdir(folder):
-        sys.exit(f"release-zip.py: {folder} is no folder")
+        sys.exit(f"reproducible-zip.py: {folder} is no folder")
     epoch = os.environ.get("SOURCE_DATE_EPOCH")
     if not epoch:
-        sys.exit("release-zip.py: SOURCE_DATE_EPOCH is not set")
+        sys.exit("reproducible-zip.py: SOURCE_DATE_EPOCH is not set")
     stamp = time.gmtime(max(int(epoch), ZIP_EARLIEST))[:6]
     with zipfile.ZipFile(out + ".part", "w") as archive:
         for name, path in members(folder):
@@ -51,7 +51,7 @@ def main():
                 archive.writestr(info, b"")
                 continue
             if os.path.islink(path) or not os.path.isfile(path):
-                sys.exit(f"release-zip.py: {path} is no plain file")
+                sys.exit(f"reproducible-zip.py: {path} is no plain file")
             mode = 0o755 if os.stat(path).st_mode & stat.S_IXUSR else 0o644
             info.external_attr = (stat.S_IFREG | mode) << 16
             with open(path, "rb") as content:

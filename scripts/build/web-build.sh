@@ -1,17 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# Sourced by ./package-web and scripts/test-web.sh: the steps of the web build.
+# Sourced by ./package-web, ./release (scripts/release/make-release.sh), the web tests
+# (scripts/test/web-part.sh), the web benchmark and the screenshots: the steps of the web build.
 set -euo pipefail
-BEXALO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BEXALO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BEXALO_WEB_BUILD=${BEXALO_WEB_BUILD:-$BEXALO_ROOT/build-web}
 BEXALO_WEB_SITE=$BEXALO_WEB_BUILD/site
-# shellcheck source=setup.sh
-source "$BEXALO_ROOT/scripts/setup.sh"
-# shellcheck source=webqt.sh
-source "$BEXALO_ROOT/scripts/webqt.sh"
+# shellcheck source=scripts/build/common.sh
+source "$BEXALO_ROOT/scripts/build/common.sh"
+# shellcheck source=scripts/build/web-qt.sh
+source "$BEXALO_ROOT/scripts/build/web-qt.sh"
 bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_web_packages[@]}"
-# shellcheck source=browsers.sh
-source "$BEXALO_ROOT/scripts/browsers.sh"
+# shellcheck source=scripts/test/browsers.sh
+source "$BEXALO_ROOT/scripts/test/browsers.sh"
 
 # bexalo_web_configure DIR [CMAKE_OPTION...]: a web build folder, with the cached web Qt, that
 # Qt's source (for the licence notices) and the icon tool.
@@ -62,16 +63,16 @@ bexalo_web_build() {
     cmake --install "$program" --prefix "$site" > /dev/null
     bexalo_web_precompress "$site"
     # The same site in one page, for a disk or a shared drive.
-    python3 "$BEXALO_ROOT/scripts/web-onefile.py" "$site" "$BEXALO_WEB_BUILD/bexalo.html"
+    python3 "$BEXALO_ROOT/scripts/generate/one-file-page.py" "$site" "$BEXALO_WEB_BUILD/bexalo.html"
     # The teacher's guide beside it, where its page links it.
     cp "$site/guida.html" "$BEXALO_WEB_BUILD/guida.html"
 }
 
 # Beside each large text or code file of FOLDER, its gzip and brotli (-q 11) twins, NAME.gz and
-# NAME.br, for servers that send such files as they are (scripts/serve-web.py does); the one file
-# carries the program's gzip twin. The gzip is zopfli's (one iteration: 3 to 4 % smaller than
-# gzip -9, any gzip reader unpacks it). Both take a while on the program, so the twins are kept
-# in the build folder by their file's hash and made again only when it changes.
+# NAME.br, for servers that send such files as they are (scripts/test/serve-web.py does); the one
+# file carries the program's gzip twin. The gzip is zopfli's (one iteration: 3 to 4 % smaller than
+# gzip -9, any gzip reader unpacks it). Both take a while on the program, so the twins are kept in
+# the build folder by their file's hash and made again only when it changes.
 bexalo_web_precompress() {
     local folder=$1 cache=$BEXALO_WEB_BUILD/precompressed f hash
     mkdir -p "$cache"
@@ -92,15 +93,15 @@ bexalo_web_precompress() {
 # Serves a folder on 127.0.0.1 until stopped, and says where.
 bexalo_web_serve() {
     echo "Serving bexalo; open the address below in a browser (Ctrl+C stops the server):"
-    exec python3 "$BEXALO_ROOT/scripts/serve-web.py" "$1" "$2"
+    exec python3 "$BEXALO_ROOT/scripts/test/serve-web.py" "$1" "$2"
 }
 
 # The Linux build's tools that tests/web and the benchmark read (the bad sound file of the unit
-# tests' own table, the windows' layouts), built in the Linux build folder, configured as ./test
-# configures it if it is not yet; exports BEXALO_BUILD for them.
+# tests' own table, the windows' layouts), built in the Linux build folder, configured as ./run
+# and ./test configure it, if it is not yet; exports BEXALO_BUILD for them.
 bexalo_web_linux_tools() {
     bexalo_install_packages "${bexalo_build_packages[@]}"
-    bexalo_configure "$BEXALO_BUILD" host cmake -S "$BEXALO_ROOT" -B "$BEXALO_BUILD" -G Ninja "${bexalo_test_build_options[@]}"
+    bexalo_configure_build
     cmake --build "$BEXALO_BUILD" --target write_sound_file write_form_designs > /dev/null
     export BEXALO_BUILD
 }

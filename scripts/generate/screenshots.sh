@@ -4,10 +4,10 @@
 # Makes the pictures of docs/ from the real program: plays the end-to-end sessions
 # (tests/e2e/e2e_start.sh, e2e_exercises.sh) under Xvfb, keeps the windows they shoot, and
 # shoots the web edition from build-web/site/ (./package-web makes it) in headless Chromium.
-# Usage: tools/screenshots.sh [path to the built bexalo, default build/bexalo]
+# Usage: scripts/generate/screenshots.sh [path to the built bexalo, default build/bexalo]
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 program=$(readlink -f "${1:-$root/build/bexalo}")
 [ -x "$program" ] || { echo "no program at $program: build it first (cmake --build build --target bexalo)" >&2; exit 1; }
 docs=$root/docs
@@ -35,7 +35,7 @@ for p in "${pictures[@]}"; do
     convert "$shots/${p#*:}.png" -strip "$docs/${p%%:*}.png"
 done
 
-# The web edition, as the browser tests see it: the site from scripts/serve-web.py (its address
+# The web edition, as the browser tests see it: the site from scripts/test/serve-web.py (its address
 # once it listens), the start window shot once its curtains have opened and stopped. Without a
 # built site docs/browser.png would be left as it was, older than the rest: that fails.
 site=$root/build-web/site
@@ -43,8 +43,8 @@ if [ ! -f "$site/index.html" ] || [ ! -f "$site/bexalo.wasm" ]; then
     echo "no built site in build-web/site: run ./package-web first (docs/browser.png is not made)" >&2
     exit 1
 fi
-# shellcheck source=../scripts/web.sh
-source "$root/scripts/web.sh"
+# shellcheck source=scripts/build/web-build.sh
+source "$root/scripts/build/web-build.sh"
 bexalo_web_browsers
 bexalo_web_node_modules
 BEXALO_SHOT=$shots/web.png node --input-type=module -e "

@@ -3,13 +3,13 @@
 """The Content-Security-Policy of the web edition: the browser itself forbids the page any
 connection. One rule for both forms, and the teacher's guide, written here once:
 
-- the site (scripts/serve-web.py sends it as a header; the README's Apache and nginx lines
+- the site (scripts/test/serve-web.py sends it as a header; the Apache and nginx lines of docs/web.md
   carry the same text): scripts, styles, the icon and the program's own fetches (bexalo.wasm,
   positivo.wav) from the site's own origin only;
-- the one file (scripts/web-onefile.py puts it first in the page's head): no address at all but
+- the one file (scripts/generate/one-file-page.py puts it first in the page's head): no address at all but
   its inline scripts and style, each named by its hash, the icon as a data: address and the
   chime as a blob: address of its own bytes;
-- the teacher's guide (scripts/guide.py puts it in the page's head, and the site, which carries
+- the teacher's guide (scripts/generate/guide-page.py puts it in the page's head, and the site, which carries
   the guide, allows the same): its one inline style, named by its hash, and its pictures as
   data: addresses; no script, no address at all.
 
@@ -42,7 +42,7 @@ def policy(scripts, styles, images, connections):
 
 
 # The guide's style, the one inline element the guide carries.
-GUIDE_STYLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging", "guida.css")
+GUIDE_STYLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "guida.css")
 
 
 def guide_style_hash():

@@ -6,11 +6,12 @@
 # the shipped chime and the players' table of bad files, and keeping what it learns in
 # build-fuzz/corpus for the next run. A finding fails the script and lands in
 # build-fuzz/findings/; replay it with build-fuzz/fuzz_wavcheck FILE.
-#   scripts/fuzz-wav.sh [SECONDS]
+#   scripts/test/fuzz-wav.sh [SECONDS]
 set -euo pipefail
-source "$(dirname "$0")/setup.sh"
+# shellcheck source=scripts/build/common.sh
+source "$(dirname "$0")/../build/common.sh"
 seconds=${1:-60}
-bexalo_install_packages "${bexalo_build_packages[@]}" clang libclang-rt-dev
+bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_fuzz_packages[@]}"
 build=${BEXALO_FUZZ_BUILD:-$BEXALO_ROOT/build-fuzz}
 bexalo_configure "$build" clang cmake -S "$BEXALO_ROOT/tests/fuzz" -B "$build" -G Ninja \
     -DCMAKE_CXX_COMPILER=clang++

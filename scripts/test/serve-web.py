@@ -8,7 +8,7 @@
         brotli files, as hosts that know only gzip do
 
 Nothing but files: no server code, no cookies. The first line printed is the address. Every
-answer carries the site's Content-Security-Policy (scripts/webpolicy.py), which lets the page
+answer carries the site's Content-Security-Policy (scripts/generate/webpolicy.py), which lets the page
 load and fetch from this server's own origin only.
 
 Where a file has a precompressed twin beside it (NAME.br, NAME.gz, made by ./package-web) that
@@ -21,7 +21,11 @@ import os
 import sys
 import urllib.parse
 
-import webpolicy
+# The policy is the build's (the generators write it into the pages); this server sends the same.
+# No byte-code of it is written into the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generate"))
+import webpolicy  # noqa: E402
 
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 

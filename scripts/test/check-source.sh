@@ -6,16 +6,34 @@
 # every shell script passes shellcheck, and every source, script and build file opens with its
 # licence line. Run by ./test; prints what is wrong and fails.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
+
+# tracked PATTERN...: the checkout's files that match a PATTERN, one a line. None at all is an
+# error: outside a git checkout, or with patterns that match nothing, a check would check nothing
+# and pass. Called as list=$(tracked ...) on its own, so that its failure stops the script.
+tracked() {
+    local list
+    if ! list=$(git ls-files -- "$@"); then
+        echo "check-source.sh: git ls-files failed; the checks need a git checkout of the tree" >&2
+        return 1
+    fi
+    if [ -z "$list" ]; then
+        echo "check-source.sh: no files to check match $*" >&2
+        return 1
+    fi
+    printf '%s\n' "$list"
+}
 
 status=0
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 # One clang-format version, the same on every system: each major version lays out some code its own
-# way and rejects the others' layout. Debian 12 and 13 both ship clang-format-19 (setup.sh installs it).
+# way and rejects the others' layout. Debian 12 and 13 both ship clang-format-19 (one of
+# bexalo_build_packages).
 clang_format=clang-format-19
-mapfile -t cxx < <(git ls-files '*.cpp' '*.h')
-if [ ${#cxx[@]} -gt 0 ] && ! "$clang_format" --dry-run --Werror "${cxx[@]}" 2>"$report"; then
+list=$(tracked '*.cpp' '*.h')
+mapfile -t cxx <<<"$list"
+if ! "$clang_format" --dry-run --Werror "${cxx[@]}" 2>"$report"; then
     grep -E '^[^ ].*(warning|error):' "$report" | cut -d: -f1 | sort -u | sed 's/^/not in the house format: /'
     echo "fix with: $clang_format -i \$(git ls-files '*.cpp' '*.h')"
     status=1
@@ -23,7 +41,8 @@ fi
 
 # Every shell script passes Debian's shellcheck, with the tree's settings (.shellcheckrc): any
 # finding, of any level, fails.
-mapfile -t scripts < <(git ls-files '*.sh' 'run' 'test' 'release' 'package-*' '.ci/run')
+list=$(tracked '*.sh' 'run' 'test' 'release' 'package-*' '.ci/run')
+mapfile -t scripts <<<"$list"
 if ! shellcheck "${scripts[@]}" >"$report" 2>&1; then
     cat "$report"
     echo "shellcheck finds the above; fix the scripts (or, where a finding is wrong, say why beside a directive)"
@@ -31,9 +50,10 @@ if ! shellcheck "${scripts[@]}" >"$report" 2>&1; then
 fi
 
 # Files that cannot hold a comment (JSON, WAV, the licence text itself) are left out.
-mapfile -t licensed < <(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*.js' '*.mjs' '*.cmake' '*.nsi' '*.html' \
+list=$(tracked '*.cpp' '*.h' '*.sh' '*.py' '*.js' '*.mjs' '*.cmake' '*.nsi' '*.html' \
     '*.in' 'CMakeLists.txt' '*/CMakeLists.txt' 'run' 'test' 'release' 'package-*' '.ci/run' '*.desktop' '*.xml' '*.6' \
     '.clang-format' '.gitignore' '.shellcheckrc')
+mapfile -t licensed <<<"$list"
 for f in "${licensed[@]}"; do
     if ! head -n 5 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later\|SPDX-License-Identifier: CC0-1.0'; then
         echo "no licence line: $f"

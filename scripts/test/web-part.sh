@@ -6,14 +6,15 @@
 # WebDriver BiDi), both driven by puppeteer-core (pinned in tests/web/package-lock.json), and
 # Debian's WebKitGTK, Safari's engine, whose WebKitWebDriver drives its MiniBrowser over W3C
 # WebDriver (tests/web/webkit.mjs); Firefox and WebKit draw on an Xvfb of their own. The site
-# comes from scripts/serve-web.py on 127.0.0.1 (web.test.mjs), the one file from the disk
+# comes from scripts/test/serve-web.py on 127.0.0.1 (web.test.mjs), the one file from the disk
 # (file.test.mjs). The test files run once per engine, which BEXALO_BROWSER names (chromium,
 # firefox, webkit); BEXALO_BROWSERS="webkit" runs only the ones named. Then the teacher's guide
-# of the site, of the one file and of the .deb, in Chromium (scripts/test-guide.sh).
+# of the site, of the one file and of the .deb, in Chromium (scripts/test/guide.sh).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/package-web"
-source "$root/scripts/web.sh"
+# shellcheck source=scripts/build/web-build.sh
+source "$root/scripts/build/web-build.sh"
 bexalo_web_browsers
 bexalo_web_node_modules
 bexalo_web_linux_tools
@@ -30,4 +31,4 @@ cmake --build "$BEXALO_BUILD" -j"$(nproc)" > /dev/null
 deb_dir=$BEXALO_BUILD/guide-deb
 rm -rf "$deb_dir"
 cpack --config "$BEXALO_BUILD/CPackConfig.cmake" -G DEB -B "$deb_dir" > /dev/null
-bash "$root/scripts/test-guide.sh" "$BEXALO_WEB_SITE" "$BEXALO_WEB_BUILD/guida.html" "$deb_dir"/bexalo_*.deb
+bash "$root/scripts/test/guide.sh" "$BEXALO_WEB_SITE" "$BEXALO_WEB_BUILD/guida.html" "$deb_dir"/bexalo_*.deb

@@ -1,0 +1,44 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) The bexalo developers
+# Every set of Debian packages the scripts install, by what it is for, written here once
+# (scripts/build/common.sh sources this file; bexalo_install_packages installs what is missing).
+# The Debian 13 system holds bexalo_debian13_packages, and is made anew when that set changes.
+# shellcheck disable=SC2034 # these sets are for the scripts that source this one
+
+# Building the program for Linux, and the host tools of the cross builds (cmark-gfm and python3
+# make the teacher's guide, packaging/Guide.cmake).
+bexalo_build_packages=(
+    build-essential cmake ninja-build pkg-config dpkg-dev patch cmark-gfm python3
+    qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2
+)
+# Running the program, its tests and its package checks on a Linux desktop.
+bexalo_desktop_packages=(
+    qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
+    xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
+    dbus-x11 dbus-daemon dbus-bin at-spi2-core
+    desktop-file-utils appstream lintian clang-format-19 shellcheck jq
+    pulseaudio pulseaudio-utils
+)
+# Fuzzing the WAV check (scripts/test/fuzz-wav.sh): libFuzzer and the sanitizers' runtime.
+bexalo_fuzz_packages=(clang libclang-rt-dev)
+# Making the clean Debian 13 system (scripts/build/debian13-system.sh), and what it holds.
+bexalo_debian13_host_packages=(mmdebstrap)
+bexalo_debian13_packages=(git "${bexalo_build_packages[@]}" "${bexalo_desktop_packages[@]}")
+# The Windows cross build, its packages (NSIS, MSI) and its tests under Wine.
+bexalo_windows_packages=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine64 nsis wixl msitools faketime fonts-liberation2 xvfb xauth openbox xdotool wmctrl imagemagick x11-utils jq
+)
+# The web build: the compiler, its JavaScript runtime, and the page's tools
+# (scripts/generate/one-file-page.py, the precompressed twins).
+bexalo_web_packages=(emscripten nodejs python3 brotli zopfli)
+# The browsers the web tests and the benchmark drive (Firefox and WebKit draw on an Xvfb), and
+# the client that installs their node packages (tests/web).
+bexalo_browser_packages=(chromium firefox-esr webkit2gtk-driver xvfb)
+bexalo_node_packages=(npm)
+# Opening the teacher's guide of a release in Chromium (scripts/test/guide.sh).
+bexalo_guide_test_packages=(chromium nodejs unzip python3)
+# Showing where two releases differ (scripts/release/compare-release.sh).
+bexalo_release_compare_packages=(diffoscope-minimal)
+# The Linux benchmarks (bench/perf.sh): a display and the system-call count.
+bexalo_bench_packages=(xvfb xauth strace)
