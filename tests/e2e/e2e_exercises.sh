@@ -4,6 +4,7 @@
 # A pupil plays both directions with the mouse, reading the number from the screen: one
 # exercise of each direction to "Esatto", and one answered wrong, with help refused three
 # times and the message closed with Enter.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # Beads on each rod of FrmOperativo2's abacus (Picture21, Picture11 and Picture1, element 1 the

@@ -4,6 +4,7 @@
 # Windows in proportion at any size, and the start window's curtains: closed right after the
 # start, open about a second later, and open for good: a later maximise or restore lays the
 # window out and leaves its options usable.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 client_size() { # window id -> "width height" of its client area

@@ -4,6 +4,7 @@
 # The installable package: made by CPack from the build, unpacked into a scratch root with
 # dpkg -x, its layout and metadata checked, then the installed program started through its link
 # in bin: it opens the start window, its sound loads from its own folder, and "Esci" ends it.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 build=$(cd "$(dirname "$E2E_PROGRAM")" && pwd)
@@ -54,7 +55,7 @@ changelog_version=$(zcat "$doc/changelog.gz" | head -n1 | sed -n 's/^bexalo (\([
 manpage="$root/usr/share/man/man6/bexalo.6.gz"
 [ -f "$manpage" ] || e2e_fail "no manual page bexalo.6.gz"
 zcat "$manpage" | grep -q '^\.SH OPZIONI' || e2e_fail "the manual page is not the Italian one"
-# The teacher's guide, the page the build made (scripts/test-guide.sh opens the package's in a
+# The teacher's guide, the page the build made (scripts/test/guide.sh opens the package's in a
 # browser).
 cmp -s "$doc/guida.html" "$build/guida.html" || e2e_fail "no teacher's guide guida.html, or not the one the build made"
 

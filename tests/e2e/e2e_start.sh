@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 # A pupil starts bexalo, chooses "Dall'abaco al grafico", level "da    u" and "Vai" with the
-# keyboard (Shift held down), sees the exercise window, then clicks "Esci": the program ends cleanly.
+# keyboard (Shift held down), sees the exercise window, then clicks "Esci": the program ends
+# cleanly.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x

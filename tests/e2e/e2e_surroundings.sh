@@ -5,6 +5,7 @@
 # a session that must leave the user's folders untouched (with no D-Bus session bus, which
 # must not get launched for us), a desktop session bus with a screen reader listening, and two
 # copies running at once.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # No display: one clear line, status 1, no abort.

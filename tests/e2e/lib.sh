@@ -3,8 +3,8 @@
 # Shared by the end-to-end tests: a real X server (Xvfb) with a window manager (openbox), the
 # built program started in it, and the pupil's hands (xdotool) and eyes (wmctrl, screenshots).
 set -euo pipefail
-# shellcheck source=../../scripts/setup.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
+# shellcheck source=scripts/build/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/build/common.sh"
 
 E2E_PROGRAM=$(readlink -f "$1")
 E2E_ARTIFACTS=$(mkdir -p "$2" && cd "$2" && pwd)

@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# scripts/compare-release.sh on tiny release folders: two equal folders pass; a byte changed in
-# one file fails and names that file; a file missing on either side fails and names it; a bad
+# scripts/release/compare-release.sh on tiny release folders: two equal folders pass; a byte changed
+# in one file fails and names that file; a file missing on either side fails and names it; a bad
 # call fails apart from a difference.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-compare=$root/scripts/compare-release.sh
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# shellcheck source=tests/scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
+compare=$root/scripts/release/compare-release.sh
 
 # A release folder: a binary file, a text file, SHA256SUMS and a file in a subfolder.
 make_release() {
@@ -57,5 +54,4 @@ run "$work/a"
 run "$work/a" "$work/nowhere"
 [ "$status" -eq 2 ] || fail "a folder that is not there: status $status, not 2"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "compare-release: all cases passed"
+finish "compare-release"

@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# The Debian 13 system of scripts/debian13.sh, made by a stand-in mmdebstrap that fails, hangs or
-# works: a failed set-up fails the command, says so without naming the mirror, and leaves nothing
-# in the cache; one killed half-way leaves no completion mark, and the next run makes the
-# system afresh rather than finishing the half one; a made system is reused, and another package
-# set makes another. Needs root (the set-up runs in a namespace of its own), as the run does.
+# The Debian 13 system of scripts/build/debian13-system.sh, made by a stand-in mmdebstrap that
+# fails, hangs or works: a failed set-up fails the command, says so without naming the mirror, and
+# leaves nothing in the cache; one killed half-way leaves no completion mark, and the next run makes
+# the system afresh rather than finishing the half one; a made system is reused, and another package
+# set makes another; a mount that fails in the run stops it. Needs root (the set-up runs in a
+# namespace of its own), as the run does.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
 if [ "$(id -u)" -ne 0 ]; then
     echo "the Debian 13 system is made as root: skipped"
     exit 77
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# The set-up runs in a mount namespace of its own; where none can be made (a plain chroot, whose
+# / is no mount point), this test cannot run, and says so in one line rather than blaming the
+# set-up.
+if ! why=$(unshare --mount --propagation private true 2>&1); then
+    echo "cannot run here: the Debian 13 set-up needs a mount namespace, and ${why#unshare: } (is / a mount point? in a plain chroot it is not): skipped"
+    exit 77
+fi
 
 # The stand-in: "mmdebstrap [options] SUITE TARGET MIRROR...", as STUB says.
 mkdir -p "$work/bin"
@@ -44,7 +49,7 @@ chmod +x "$work/bin/mmdebstrap"
 make_system() {
     BEXALO_CACHE=$1 BEXALO_MMDEBSTRAP=$work/bin/mmdebstrap bash -c '
         set -euo pipefail
-        source "$0/scripts/debian13.sh"
+        source "$0/scripts/build/debian13-system.sh"
         bexalo_debian13_mirror_lines() {
             bexalo_debian13_mirrors=("deb file:///stand-in-mirror/debian trixie main" "deb file:///stand-in-mirror/debian trixie-updates main")
         }
@@ -130,5 +135,29 @@ STUB=hang STARTED=$work/started timeout 30 bash -c "$(declare -f make_system); w
 [ "$(marks "$stopped")" -eq 0 ] || fail "a set-up stopped in the background left a completion mark"
 ! pgrep -f "$work/bin/mmdebstrap" >/dev/null || fail "a set-up stopped in the background left its mmdebstrap running"
 
-[ "$failures" -eq 0 ] && echo "Debian 13 system: all checks passed"
-exit $((failures > 0))
+# The run inside the system, with stand-ins for mount, umount and chroot: a mount that fails
+# stops the run before anything runs in the system, and what was mounted is unmounted.
+mkdir -p "$work/fake" "$work/system/etc"
+cat > "$work/fake/mount" <<STUB
+#!/bin/bash
+echo "mount \$*" >> "$work/mounts"
+[ "\$2" != proc ]
+STUB
+cat > "$work/fake/umount" <<STUB
+#!/bin/bash
+echo "umount \$*" >> "$work/mounts"
+STUB
+cat > "$work/fake/chroot" <<STUB
+#!/bin/bash
+echo "chroot \$*" >> "$work/mounts"
+STUB
+chmod +x "$work/fake/mount" "$work/fake/umount" "$work/fake/chroot"
+if PATH=$work/fake:$PATH bash "$root/scripts/build/debian13-system.sh" --inside "$work/system" "./test linux" \
+    >"$work/out" 2>&1; then
+    fail "a run whose mount failed succeeded: $(cat "$work/out")"
+fi
+grep -q "could not mount $work/system/proc" "$work/out" || fail "a failed mount is not named: $(cat "$work/out")"
+grep -q "^chroot" "$work/mounts" && fail "the run went on into the system after a failed mount: $(cat "$work/mounts")"
+grep -q "^umount -R $work/system$" "$work/mounts" || fail "what was mounted before the failure stays mounted: $(cat "$work/mounts")"
+
+finish "Debian 13 system"

@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# The Qt source cache of scripts/crossqt.sh, with a stand-in apt-get on PATH and a tiny source
-# package instead of Qt's: a failed fetch fails the command and leaves no completion mark, also
-# where set -e does not reach; a fetch that works leaves the source and the mark; two fetches at
-# once fetch once; a Qt build that fails leaves nothing in the cache.
+# The Qt source cache of scripts/build/cross-qt.sh, with a stand-in apt-get on PATH and a tiny
+# source package instead of Qt's: a failed fetch fails the command and leaves no completion mark,
+# also where set -e does not reach; a fetch that works leaves the source and the mark; two fetches
+# at once fetch once; a Qt build that fails leaves nothing in the cache.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# shellcheck source=tests/scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
 
 # A tiny native source package named as Qt's, with a configure script.
 pkg=$work/pkg/qt6-base-1.0
@@ -24,28 +21,49 @@ printf '#!/bin/sh\n' > "$pkg/configure"
 (cd "$work/pkg" && dpkg-source -q -b qt6-base-1.0 >/dev/null 2>&1)
 
 # The stand-in: "update" succeeds; "source" copies the package here (counting the fetches),
-# or fails when APT_FAILS is set.
+# or fails when APT_FAILS is set. With OVERLAP set (two fetches at once), a fetch waits before
+# it copies until the other fetch has tried the lock too (a line in lock-tries, written by the
+# stand-in flock below) or, where nothing locks, is fetching as well: so the two always overlap,
+# however the machine schedules them. Should the other never come, it says so in no-overlap.
 mkdir -p "$work/bin"
-cat > "$work/bin/apt-get" <<STUB
+cat > "$work/bin/apt-get" <<'STUB'
 #!/bin/sh
-for a in "\$@"; do
-    if [ "\$a" = source ]; then
-        echo fetch >> "$work/fetches"
-        sleep 0.5
-        [ -z "\${APT_FAILS:-}" ] || { echo "E: no source for you" >&2; exit 100; }
-        cp "$work/pkg"/qt6-base_1.0.dsc "$work/pkg"/qt6-base_1.0.tar.* .
+lines() { cat "$1" 2>/dev/null | wc -l; }
+for a in "$@"; do
+    if [ "$a" = source ]; then
+        echo fetch >> "$WORK/fetches"
+        if [ -n "${OVERLAP:-}" ]; then
+            waited=0
+            until [ "$(lines "$WORK/lock-tries")" -ge 2 ] || [ "$(lines "$WORK/fetches")" -ge 2 ]; do
+                waited=$((waited + 1))
+                if [ $waited -ge 300 ]; then
+                    echo "the other fetch neither tried the lock nor fetched in 30 s" > "$WORK/no-overlap"
+                    break
+                fi
+                sleep 0.1
+            done
+        fi
+        [ -z "${APT_FAILS:-}" ] || { echo "E: no source for you" >&2; exit 100; }
+        cp "$WORK/pkg"/qt6-base_1.0.dsc "$WORK/pkg"/qt6-base_1.0.tar.* .
         exit 0
     fi
 done
 exit 0
 STUB
-chmod +x "$work/bin/apt-get"
+# The stand-in flock: notes each try of the lock, then locks with the real one.
+real_flock=$(command -v flock) || { echo "qt_cache.sh: flock is not installed" >&2; exit 1; }
+cat > "$work/bin/flock" <<STUB
+#!/bin/sh
+echo try >> "\$WORK/lock-tries"
+exec "$real_flock" "\$@"
+STUB
+chmod +x "$work/bin/apt-get" "$work/bin/flock"
 
 # fetch CACHE [if]: runs the fetch as the build scripts do (set -e on), or inside an if.
 fetch() {
-    PATH=$work/bin:$PATH BEXALO_CACHE=$1 bash -c '
+    PATH=$work/bin:$PATH WORK=$work BEXALO_CACHE=$1 bash -c '
         set -euo pipefail
-        source "$0/scripts/crossqt.sh"
+        source "$0/scripts/build/cross-qt.sh"
         bexalo_qt_debian_version() { echo 1.0; }
         if [ "$1" = if ]; then
             if bexalo_qt_source; then exit 0; else exit 1; fi
@@ -66,11 +84,12 @@ for how in plain if; do
 done
 
 cache=$work/cache-ok
-rm -f "$work/fetches"
-fetch "$cache" & first=$!
-fetch "$cache" & second=$!
+rm -f "$work/fetches" "$work/lock-tries"
+OVERLAP=1 fetch "$cache" & first=$!
+OVERLAP=1 fetch "$cache" & second=$!
 wait "$first" || fail "the first of two fetches failed: $(cat "$work/out")"
 wait "$second" || fail "the second of two fetches failed: $(cat "$work/out")"
+[ ! -f "$work/no-overlap" ] || fail "two fetches at once did not overlap: $(cat "$work/no-overlap")"
 [ -f "$cache/src/qtbase-1.0/.complete" ] || fail "a good fetch left no completion mark"
 [ -f "$cache/src/qtbase-1.0/source/configure" ] || fail "a good fetch left no source"
 [ "$(wc -l < "$work/fetches")" -eq 1 ] || fail "two fetches at once fetched $(wc -l < "$work/fetches") times"
@@ -86,7 +105,7 @@ mkdir -p "$2" && touch "$2/half" && echo "configure: no compiler for you" && exi
 CONFIGURE
 if BEXALO_CACHE=$cache bash -c '
     set -euo pipefail
-    source "$0/scripts/crossqt.sh"
+    source "$0/scripts/build/cross-qt.sh"
     bexalo_qt_debian_version() { echo 1.0; }
     bexalo_release_host_check() { :; }
     bexalo_cross_qt test -no-gui' "$root" >"$work/out" 2>&1; then
@@ -96,5 +115,4 @@ grep -q "building Qt for test failed" "$work/out" || fail "a failed Qt build say
 left=$(find "$cache" -maxdepth 1 -name '*-test-*' ! -name '*.lock')
 [ -z "$left" ] || fail "a failed Qt build left $left"
 
-[ "$failures" -eq 0 ] && echo "Qt source cache: all checks passed"
-exit $((failures > 0))
+finish "Qt source cache"

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-"""The licence notices made from a linker's trace of its inputs (scripts/notices.py), on a tiny
+"""The licence notices made from a linker's trace of its inputs (scripts/generate/licence-notices.py), on a tiny
 Qt source tree and traces in both linkers' forms: what is linked gets its notice, what is not gets none, and a
 linked file nobody accounts for stops the release."""
 import json
@@ -12,7 +12,7 @@ import textwrap
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCRIPT = os.path.join(HERE, "..", "..", "scripts", "notices.py")
+SCRIPT = os.path.join(HERE, "..", "..", "scripts", "generate", "licence-notices.py")
 FONT = bytes(range(256)) * 8  # a third-party data file, 2 KB
 
 

@@ -7,7 +7,7 @@
 // link to an id of the page, any other only to an address listed below as one the guide means
 // to name. BEXALO_GUIDES lists the guides, one a line: a guida.html, opened from the disk as a
 // double-click opens it, or a site's folder, served as a school's server serves it (with the
-// site's policy) and its guida.html opened there. scripts/test-guide.sh feeds it from each
+// site's policy) and its guida.html opened there. scripts/test/guide.sh feeds it from each
 // package.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";

@@ -13,6 +13,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import puppeteer from "puppeteer-core";
 import { PNG } from "pngjs";
 import { launchWebKit } from "./webkit.mjs";
+import { windowSizes } from "./designs.mjs";
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 export const root = path.resolve(here, "../..");
@@ -29,19 +30,20 @@ export function writeSoundFile(row, file) {
   execFileSync(tool, [row, file], { stdio: "inherit" });
 }
 
-// Client sizes (pixels) of the three windows, from their design sizes in twips.
+// Client sizes (pixels) of the three windows, SIZES.start, .op1 and .op2 ({ w, h }), from their
+// designs; read when first used.
+let sizes = null;
+const sized = (kind) => (sizes ??= windowSizes())[kind];
 export const SIZES = {
-  start: { w: 794, h: 554 },
-  op1: { w: 792, h: 574 },
-  op2: { w: 794, h: 576 },
+  get start() { return sized("start"); },
+  get op1() { return sized("op1"); },
+  get op2() { return sized("op2"); },
 };
 export const VIEW = { width: 1280, height: 900 };
 
-export const px = (twips) => Math.floor((twips + 7) / 15);
-
 // The static server of the site, on a free port; `options` are serve-web.py's (--gzip-only).
 export async function serve(folder = site, options = []) {
-  const child = spawn("python3", [path.join(root, "scripts/serve-web.py"), folder, "0", ...options], {
+  const child = spawn("python3", [path.join(root, "scripts/test/serve-web.py"), folder, "0", ...options], {
     stdio: ["ignore", "pipe", "inherit"],
   });
   const url = await new Promise((resolve, reject) => {
@@ -51,7 +53,8 @@ export async function serve(folder = site, options = []) {
   return { url, close: () => child.kill() };
 }
 
-// The browser the tests drive: "chromium" (the default), "firefox" or "webkit", from BEXALO_BROWSER.
+// The browser the tests drive: "chromium" (the default), "firefox" or "webkit", from
+// BEXALO_BROWSER.
 export const BROWSER = process.env.BEXALO_BROWSER || "chromium";
 
 // A browser, headless, with a profile of its own that is thrown away afterwards: Debian's

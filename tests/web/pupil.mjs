@@ -5,16 +5,9 @@
 // desktop end-to-end tests): the start window's buttons, and for each exercise window its
 // "+" buttons, verify, "No", and where the target number and the verdicts show. The places come
 // from the windows' design tables, as the Linux build's write_form_designs writes them.
-import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
-import path from "node:path";
-import { px, root } from "./lib.mjs";
+import { formDesigns, px } from "./designs.mjs";
 
-const DESIGNS = (() => {
-  const tool = path.join(process.env.BEXALO_BUILD || path.join(root, "build"), "write_form_designs");
-  if (!existsSync(tool)) throw new Error(`${tool} is missing: build the Linux build first (./test does)`);
-  return JSON.parse(execFileSync(tool, { encoding: "utf8" }));
-})();
+const DESIGNS = formDesigns();
 
 // A control of a window's design (twips; x and y from the client area), by its name, Name(i)
 // in a control array.

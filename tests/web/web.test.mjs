@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) The bexalo developers
 
-// bexalo in Debian's Chromium, Firefox ESR or WebKitGTK (BEXALO_BROWSER; scripts/test-web.sh
+// bexalo in Debian's Chromium, Firefox ESR or WebKitGTK (BEXALO_BROWSER; scripts/test/web-part.sh
 // runs this file in each): the page served from a plain static server, played as a pupil plays
 // it, with the mouse, by touch and with the keyboard, read from screenshots; and the site's
 // Content-Security-Policy, which lets the page reach nothing but its own server.
@@ -54,7 +54,7 @@ test("the page is Italian, titled Bexalo, has the icon, and the start window ope
   });
   assert.equal(icon.status, 200);
   assert.ok(icon.size > 1000, "favicon has content");
-  // The teacher's guide, linked from the page, is in the site (scripts/test-guide.sh opens it).
+  // The teacher's guide, linked from the page, is in the site (scripts/test/guide.sh opens it).
   const guide = await s.page.evaluate(async () => {
     const r = await fetch(document.querySelector("#caricamento a").href);
     return { status: r.status, type: r.headers.get("content-type"), lang: /<html lang="it">/.test(await r.text()) };
@@ -281,8 +281,8 @@ test("when the browser window changes size every window stays inside the page, i
     // The exercise window fills at most the page, and its abacus band scales with it.
     const w = Math.min(SIZES.op1.w, box.w - 2 * s.border);
     const h = Math.min(SIZES.op1.h, box.h - s.border - s.titleHeight);
-    const band = shot.pixel(box.x + s.border + Math.round((571 * w) / 792),
-      box.y + s.titleHeight + Math.round((374 * h) / 574));
+    const band = shot.pixel(box.x + s.border + Math.round((571 * w) / SIZES.op1.w),
+      box.y + s.titleHeight + Math.round((374 * h) / SIZES.op1.h));
     assert.equal(band, "#FFFF00", `abacus band in proportion at ${view.width}x${view.height}`);
   }
   await s.close();
@@ -328,7 +328,8 @@ test("'Esci' ends the program with a message in Italian and an offer to start ag
   await s.close();
 });
 
-// WebKitGTK asks a server on plain http for "gzip, deflate" only, so there the site travels gzipped.
+// WebKitGTK asks a server on plain http for "gzip, deflate" only, so there the site travels
+// gzipped.
 const BEST = BROWSER === "webkit" ? "gzip" : "br";
 
 test("the program travels brotli-compressed to the browser (gzipped to WebKit), gzipped from a gzip-only host, plain otherwise", async () => {
@@ -374,15 +375,15 @@ function get(url) {
   });
 }
 
-test("every answer of the server carries the site's policy, which the README gives; the policy, not the test, refuses another server", async () => {
-  const policy = execFileSync("python3", [path.join(root, "scripts/webpolicy.py")], { encoding: "utf8" }).trim();
+test("every answer of the server carries the site's policy, which docs/web.md gives; the policy, not the test, refuses another server", async () => {
+  const policy = execFileSync("python3", [path.join(root, "scripts/generate/webpolicy.py")], { encoding: "utf8" }).trim();
   assert.match(policy, /^default-src 'none'; /);
   assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
   for (const name of ["", "bexalo.wasm", "no-such-file"])
     assert.equal((await get(server.url + name)).headers["content-security-policy"], policy, `the policy on /${name}`);
-  const readme = readFileSync(path.join(root, "README.md"), "utf8");
-  assert.ok(readme.includes(`Header always set Content-Security-Policy "${policy}"`), "the README's Apache line");
-  assert.ok(readme.includes(`add_header Content-Security-Policy "${policy}" always;`), "the README's nginx line");
+  const servers = readFileSync(path.join(root, "docs/web.md"), "utf8");
+  assert.ok(servers.includes(`Header always set Content-Security-Policy "${policy}"`), "the Apache line of docs/web.md");
+  assert.ok(servers.includes(`add_header Content-Security-Policy "${policy}" always;`), "the nginx line of docs/web.md");
   const s = await started();
   await assertPolicyStops(s);
   await s.close();

@@ -7,8 +7,11 @@
 # uninstaller; the installed guide opens in the browser; the installed program starts and ends
 # with "Esci"; a silent uninstall leaves nothing of ours behind.
 #   e2e_installer.sh bexalo-<version>-setup-x64.exe ARTIFACTS STAGE
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
-source "$(dirname "$0")/../../../scripts/wine.sh"
+# shellcheck source=scripts/test/wine-prefixes.sh
+source "$(dirname "$0")/../../../scripts/test/wine-prefixes.sh"
+# shellcheck source=tests/e2e/windows/installed.sh
 source "$(dirname "$0")/installed.sh"
 setup=$E2E_PROGRAM
 stage=$(realpath "$3")

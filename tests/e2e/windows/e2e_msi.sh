@@ -9,8 +9,11 @@
 # the current one, leaving one entry in the installed programs; that older package, run after
 # the newer, refuses and changes nothing; msiexec /x ... /qn leaves nothing of ours behind.
 #   e2e_msi.sh bexalo-<version>-x64.msi ARTIFACTS STAGE ICON
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
-source "$(dirname "$0")/../../../scripts/windows.sh"
+# shellcheck source=scripts/build/windows-build.sh
+source "$(dirname "$0")/../../../scripts/build/windows-build.sh"
+# shellcheck source=tests/e2e/windows/installed.sh
 source "$(dirname "$0")/installed.sh"
 msi=$E2E_PROGRAM
 stage=$(realpath "$3")
@@ -57,7 +60,8 @@ rm -rf "$old_stage"
 cp -r "$stage" "$old_stage"
 echo "versione $older" >>"$old_stage/LEGGIMI.txt"
 echo "solo nella versione $older" >"$old_stage/licenze/vecchio.txt"
-old_msi=$E2E_ARTIFACTS/bexalo-$older-x64.msi
+bexalo_release_names "$older"
+old_msi=$E2E_ARTIFACTS/$bexalo_windows_msi_name
 bexalo_windows_msi "$old_stage" "$older" "$icon" "$old_msi"
 
 # The older one installed, then the current one over it.

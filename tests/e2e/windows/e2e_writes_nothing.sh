@@ -4,8 +4,10 @@
 # bexalo.exe writes nothing: a whole session under Wine (both exercise windows opened, by
 # keyboard and by mouse, a right answer's sound, "Esci") leaves the prefix's user folders and
 # its registry as they were, apart from what Wine itself keeps there.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
-source "$(dirname "$0")/../../../scripts/wine.sh"
+# shellcheck source=scripts/test/wine-prefixes.sh
+source "$(dirname "$0")/../../../scripts/test/wine-prefixes.sh"
 
 export WINEPREFIX=${BEXALO_E2E_WINEPREFIX:-$(bexalo_wine_e2e_prefix "$(dirname "$E2E_PROGRAM")")}
 bexalo_wine_prefix "$WINEPREFIX"

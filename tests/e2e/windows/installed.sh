@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# Sourced by the installer tests after lib.sh and scripts/wine.sh: a fresh Wine prefix of the
-# test's own, the installed program started and ended with "Esci", and the check that nothing
+# Sourced by the installer tests after lib.sh and scripts/test/wine-prefixes.sh: a fresh Wine prefix
+# of the test's own, the installed program started and ended with "Esci", and the check that nothing
 # of ours is left behind.
 #   installed_prefix                the prefix, in the artifacts folder, removed on exit
 #   installed_start_and_quit SHOT   starts C:\Program Files\Bexalo\bexalo.exe, "Esci"
@@ -15,13 +15,13 @@ installed_link() { echo "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start
 guide_entry="Guida per l'insegnante"
 
 # A Start-menu entry LINK is there and leads to the installed file NAME; the guide there opens
-# in the browser (scripts/test-guide.sh).
+# in the browser (scripts/test/guide.sh).
 installed_entry_leads_to() {
     [ -f "$1" ] || e2e_fail "no Start-menu entry $(basename "$1")"
     grep -qaF "$2" "$1" || e2e_fail "the Start-menu entry $(basename "$1") does not lead to $2"
 }
 installed_guide_opens() {
-    bash "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/test-guide.sh" "$(installed_dir)/guida.html" ||
+    bash "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/test/guide.sh" "$(installed_dir)/guida.html" ||
         e2e_fail "the installed guide does not pass in the browser"
 }
 
