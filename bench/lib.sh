@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 # Sourced by the benchmark scripts: the figures' arithmetic, the same for every platform. The X
-# server and the build's version come from scripts/setup.sh.
+# server and the build's version come from scripts/build/common.sh.
 
 # The median of the numbers on standard input, one per line.
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

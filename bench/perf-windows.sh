@@ -19,7 +19,9 @@ BENCH_DIR=$(cd "$(dirname "$0")" && pwd)
 # a folder of their own beside it, with the benchmark targets, so build-windows' options stay.
 RELEASE=${BEXALO_WINDOWS_BUILD:-$(cd "$BENCH_DIR/.." && pwd)/build-windows}
 export BEXALO_WINDOWS_BUILD=$RELEASE-bench
-source "$BENCH_DIR/../scripts/windows.sh"
+# shellcheck source=scripts/build/windows-build.sh
+source "$BENCH_DIR/../scripts/build/windows-build.sh"
+# shellcheck source=bench/lib.sh
 source "$BENCH_DIR/lib.sh"
 RUNS=${BEXALO_PERF_RUNS:-11}
 BUILD=$BEXALO_WINDOWS_BUILD
@@ -27,7 +29,9 @@ BUILD=$BEXALO_WINDOWS_BUILD
 bexalo_windows_configure
 cmake -S "$BEXALO_ROOT" -B "$BUILD" -DBEXALO_BUILD_BENCH=ON >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target bexalo bexalo_baseline >/dev/null
-[ -f "$BUILD/bexalo.exe" ] && [ -f "$BUILD/bexalo_baseline.exe" ]
+# (Each check on its own: set -e does not stop at a failed test left of &&.)
+[ -f "$BUILD/bexalo.exe" ] || bexalo_fail "the build made no $BUILD/bexalo.exe"
+[ -f "$BUILD/bexalo_baseline.exe" ] || bexalo_fail "the build made no $BUILD/bexalo_baseline.exe"
 
 WORK=$(mktemp -d)
 export WINEPREFIX=$BUILD/wine-bench
@@ -37,10 +41,15 @@ bexalo_start_xvfb
 unset QT_QPA_PLATFORM
 bexalo_wineserver -p
 
-# startup PROGRAM TITLE: milliseconds from the start to its window mapped; a window that does
-# not appear within 30 seconds stops the benchmark.
+# startup PROGRAM TITLE: milliseconds from the start to its window mapped. A window that does
+# not appear within 30 seconds stops the benchmark, and so does one of that title that is there
+# before the start or still there 10 seconds after the program is ended: a window left from the
+# run before would be found at once and timed as about 0 ms.
 startup() {
-    local t0 t1='' pid
+    local t0 t1='' pid gone=''
+    if xdotool search --name "^$2\$" >/dev/null 2>&1; then
+        bexalo_fail "a window \"$2\" is there before $(basename "$1") starts: it would be timed, not the new one's"
+    fi
     t0=$(date +%s%N)
     "$(bexalo_wine_binary)" "$1" >/dev/null 2>&1 &
     pid=$!
@@ -53,12 +62,16 @@ startup() {
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    # Let the window go before the next run.
-    for _ in $(seq 1 300); do
-        xdotool search --name "^$2\$" >/dev/null 2>&1 || break
+    # The window must go before the next run.
+    for _ in $(seq 1 1000); do
+        if ! xdotool search --name "^$2\$" >/dev/null 2>&1; then
+            gone=1
+            break
+        fi
         sleep 0.01
     done
     [ -n "$t1" ] || bexalo_fail "$(basename "$1") showed no window \"$2\" within 30 s: no figure is made without it"
+    [ -n "$gone" ] || bexalo_fail "the window \"$2\" of $(basename "$1") is still there 10 s after it was ended"
     echo $(( (t1 - t0) / 1000000 ))
 }
 

@@ -22,9 +22,11 @@
 set -euo pipefail
 
 BENCH_DIR=$(cd "$(dirname "$0")" && pwd)
-source "$BENCH_DIR/../scripts/setup.sh"
+# shellcheck source=scripts/build/common.sh
+source "$BENCH_DIR/../scripts/build/common.sh"
+# shellcheck source=bench/lib.sh
 source "$BENCH_DIR/lib.sh"
-bexalo_install_packages "${bexalo_build_packages[@]}" xvfb xauth strace
+bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_bench_packages[@]}"
 BUILD=${BEXALO_BENCH_BUILD:-$BEXALO_ROOT/build-bench}
 RUNS=${BEXALO_PERF_RUNS:-21}
 
@@ -71,15 +73,28 @@ runs 5 memory
 runs 1 idle
 "$BUILD/bench/bench_exercise" >"$WORK/exercise.txt" 2>/dev/null
 
-# idle_calls PROGRAM: system calls over 10 seconds, 3 seconds after the start.
+# idle_calls PROGRAM: system calls over 10 seconds, 3 seconds after the start. strace must have
+# attached to the program and been stopped by the timeout (124) at the end of the 10 s: one
+# that failed (not installed, not allowed to trace) or ended early leaves an empty count, which
+# would read as 0 calls, the goal. (After a good attach an empty count is a true 0: strace
+# writes no table for a program that made no call.)
 idle_calls() {
     "$1" >/dev/null 2>&1 &
-    local pid=$!
+    local pid=$! status=0 calls
     sleep 3
-    timeout -s INT 10 strace -f -c -o "$WORK/strace.txt" -p "$pid" >/dev/null 2>&1 || true
+    timeout -s INT 10 strace -f -c -o "$WORK/strace.txt" -p "$pid" >/dev/null 2>"$WORK/strace.err" || status=$?
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    awk '$NF == "total" { calls = $4 } END { print calls + 0 }' "$WORK/strace.txt"
+    # (Called in $(...), where set -e does not hold: each failure returns itself.)
+    if [ "$status" -ne 124 ] || ! grep -q "Process $pid attached" "$WORK/strace.err"; then
+        bexalo_fail "strace gave no count of $(basename "$1")'s calls (exit $status): $(cat "$WORK/strace.err")" ||
+            return 1
+    fi
+    calls=$(awk '$NF == "total" { calls = $4 } END { print calls }' "$WORK/strace.txt") || return 1
+    if [ -z "$calls" ] && [ -s "$WORK/strace.txt" ]; then
+        bexalo_fail "strace's table of $(basename "$1")'s calls has no total: $(cat "$WORK/strace.txt")" || return 1
+    fi
+    echo "${calls:-0}"
 }
 calls_b=$(idle_calls "$BUILD/bexalo")
 calls_0=$(idle_calls "$BUILD/bexalo_baseline")

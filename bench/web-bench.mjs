@@ -5,7 +5,7 @@
 // them. Prints one line per figure for web-bench.sh, which works out the medians: a label, then
 // fields apart by tabs.
 //   start  ENGINE  the one file's and the site's times from navigation to first frame (ms):
-//                  the file from the disk, the site from scripts/serve-web.py, in turn
+//                  the file from the disk, the site from scripts/test/serve-web.py, in turn
 //   empty  ENGINE  the same for a page with one script and nothing else (its time is when that
 //                  script runs): what the engine itself spends on a file: address
 //   round  LABEL ENCODINGS  bexalo's site and the empty window's (Chromium, three rounds: as
@@ -28,13 +28,18 @@ async function firstFrame(browser, url, network) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 900 });
-  let encoding = "none";
-  if (network) {
-    await page.setCacheEnabled(false);
-    await page.emulateNetworkConditions(network);
+  // How the server sent the program (the .wasm's Content-Encoding); null where no .wasm came
+  // from a server (a page from the disk, or one without a program), and in WebKit, whose
+  // WebDriver cannot watch responses.
+  let encoding = null;
+  if (page.on) {
     page.on("response", (r) => {
       if (r.url().endsWith(".wasm")) encoding = r.headers()["content-encoding"] || "none";
     });
+  }
+  if (network) {
+    await page.setCacheEnabled(false);
+    await page.emulateNetworkConditions(network);
   }
   await page.goto(url);
   await page.waitForFunction(() => window.bexaloFirstDraw > 0, { timeout: 60000, polling: 10 });
@@ -46,7 +51,7 @@ async function firstFrame(browser, url, network) {
 const ms = (ts) => ts.map((t) => t.toFixed(0)).join(" ");
 
 // Two addresses loaded in turn, `runs` times each, after one load of the first to warm the
-// browser itself up.
+// browser itself up; with how their servers sent the program, "" where none did.
 async function alternate(browser, urls, network) {
   const times = urls.map(() => []);
   const encodings = new Set();
@@ -55,7 +60,7 @@ async function alternate(browser, urls, network) {
     for (const [k, url] of urls.entries()) {
       const { ms: t, encoding } = await firstFrame(browser, url, network);
       times[k].push(t);
-      encodings.add(encoding);
+      if (encoding !== null) encodings.add(encoding);
     }
   }
   return { times, encodings: [...encodings].join(", ") };
@@ -105,6 +110,7 @@ try {
         const servers = [await serve(bexaloSite, options), await serve(baselineSite, options)];
         try {
           const { times: t, encodings } = await alternate(browser.browser, servers.map((s) => s.url), network);
+          if (!encodings) throw new Error(`${label}: no .wasm came from the servers, so how it was sent is unknown`);
           console.log(["round", label, encodings, ms(t[0]), ms(t[1])].join("\t"));
         } finally {
           servers.forEach((s) => s.close());

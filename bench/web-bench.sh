@@ -6,7 +6,7 @@
 #   it) beside an empty Qt-for-WebAssembly window of the start window's size built with the same
 #   Qt and flags (bench/BaselineWindow.cpp), and the one file's size beside the site's;
 # - in Chromium, Firefox ESR and WebKitGTK: the time from navigation to the first frame of the
-#   one file opened from the disk and of the site from scripts/serve-web.py on 127.0.0.1, the two
+#   one file opened from the disk and of the site from scripts/test/serve-web.py on 127.0.0.1, the two
 #   taking turns, each load in a fresh browser context (in WebKit a fresh MiniBrowser); and the
 #   same for a page with one script and nothing else, for what the engine itself spends on a
 #   file: address before a page's first script runs;
@@ -27,7 +27,9 @@
 set -euo pipefail
 shopt -s inherit_errexit # a failing step inside $(...) fails the script too
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/web.sh"
+# shellcheck source=scripts/build/web-build.sh
+source "$root/scripts/build/web-build.sh"
+# shellcheck source=bench/lib.sh
 source "$root/bench/lib.sh"
 # The site step is cheap when nothing changed, and the site measured is never older than the
 # program.
