@@ -12,7 +12,7 @@ set(BEXALO_APP_ID org.bexalo.bexalo)
 
 # The icon files are drawn at build time by the code that draws the window icon, each size
 # on its own, so the installed icons and the program's icon cannot drift apart.
-add_executable(make_icons ${CMAKE_SOURCE_DIR}/tools/make_icons.cpp)
+add_executable(make_icons ${CMAKE_SOURCE_DIR}/scripts/generate/make_icons.cpp)
 target_link_libraries(make_icons PRIVATE bexalo_core)
 bexalo_draws_offscreen(make_icons)
 # A cross-built tool runs through the emulator (Wine for Windows).

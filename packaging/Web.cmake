@@ -21,8 +21,8 @@ if(BEXALO_WEB_ASYNCIFY)
     target_link_options(bexalo PRIVATE -sASYNCIFY)
 endif()
 
-# The site's icon, drawn by the program's own drawing code: the web build's tools cannot run on
-# the machine that builds it, so make_icons built for that machine draws it (scripts/web.sh
+# The site's icon, drawn by the program's own drawing code: the web build's tools cannot run on the
+# machine that builds it, so make_icons built for that machine draws it (scripts/build/web-build.sh
 # names it).
 set(BEXALO_HOST_MAKE_ICONS "" CACHE FILEPATH "make_icons built for this machine, which draws the site's icon")
 if(NOT EXISTS "${BEXALO_HOST_MAKE_ICONS}")
@@ -38,7 +38,7 @@ add_custom_target(bexalo_site_files ALL DEPENDS ${BEXALO_SITE_ICON} ${CMAKE_BINA
 
 # The site: the page around the program (the component "page", which the benchmark puts around
 # its baseline program too), the program, its icon, the licence and the notices, and what every
-# release carries (scripts/web.sh installs it into site/).
+# release carries (scripts/build/web-build.sh installs it into site/).
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/web/index.html ${CMAKE_SOURCE_DIR}/packaging/web/page.css
     ${CMAKE_SOURCE_DIR}/packaging/web/page.js ${CMAKE_SOURCE_DIR}/packaging/web/loader.js DESTINATION .
     COMPONENT page)

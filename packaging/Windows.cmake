@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# The Windows program and what is installed beside it: the folder that scripts/windows.sh makes
-# the zip, the installer and the MSI from.
+# The Windows program and what is installed beside it: the folder that
+# scripts/release/windows-packages.sh makes the zip, the installer and the MSI from.
 include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
 
@@ -22,15 +22,15 @@ target_sources(bexalo PRIVATE ${BEXALO_RC})
 install(TARGETS bexalo RUNTIME DESTINATION .)
 
 # The Italian read-me, the licence and the notices in the program's folder, as Windows' Notepad
-# reads them best (a UTF-8 byte-order mark, CRLF line ends: scripts/windows-text.py), made at
-# build time. bexalo_windows_text(SOURCE PATH): SOURCE installed as PATH in that folder.
+# reads them best (a UTF-8 byte-order mark, CRLF line ends: scripts/generate/windows-text-file.py),
+# made at build time. bexalo_windows_text(SOURCE PATH): SOURCE installed as PATH in that folder.
 set(BEXALO_WINDOWS_TEXTS)
 function(bexalo_windows_text source path)
     set(out ${CMAKE_BINARY_DIR}/packaging/windows/${path})
     get_filename_component(dir ${path} DIRECTORY)
     add_custom_command(OUTPUT ${out}
-        COMMAND ${BEXALO_PYTHON3} ${CMAKE_SOURCE_DIR}/scripts/windows-text.py ${source} ${out}
-        DEPENDS ${source} ${CMAKE_SOURCE_DIR}/scripts/windows-text.py
+        COMMAND ${BEXALO_PYTHON3} ${CMAKE_SOURCE_DIR}/scripts/generate/windows-text-file.py ${source} ${out}
+        DEPENDS ${source} ${CMAKE_SOURCE_DIR}/scripts/generate/windows-text-file.py
         VERBATIM)
     install(FILES ${out} DESTINATION ./${dir})
     set(BEXALO_WINDOWS_TEXTS ${BEXALO_WINDOWS_TEXTS} ${out} PARENT_SCOPE)

@@ -3,7 +3,7 @@
 
 // Starts bexalo in the page, for both forms of the web edition: the published site, where the
 // program's script and WebAssembly lie beside the page and are fetched, and the one file
-// (bexalo.html), where scripts/web-onefile.py has put them into the page itself, the
+// (bexalo.html), where scripts/generate/one-file-page.py has put them into the page itself, the
 // WebAssembly gzipped, with the chime. Nothing else is fetched, so the one file opened from a
 // disk (file://) makes no request; its Content-Security-Policy would refuse one anyway.
 //
@@ -20,8 +20,8 @@
 const bexaloProgram = document.currentScript.dataset.program;
 
 // What the one file carries in the page, as bytes: base64 text in script elements named
-// data-embedded=NAME, in pieces that join up in page order (gzipped when they say
-// data-encoding="gzip"), or null. atob, not a data: address: the page's policy lets it fetch
+// data-embedded=NAME, in pieces that join up in page order (the program's gzipped, the
+// sounds as they are), or null. atob, not a data: address: the page's policy lets it fetch
 // nothing, and a data: fetch of megabytes is slow in some engines.
 function bexaloEmbeddedParts(name) {
   return document.querySelectorAll('script[data-embedded="' + name + '"]');
@@ -52,7 +52,7 @@ function bexaloEmbedded(name) {
 }
 
 // The one file's program, compiled while the page is still being read: the page calls
-// bexaloPieceRead(last) after each gzipped piece of it (scripts/web-onefile.py), and the
+// bexaloPieceRead(last) after each gzipped piece of it (scripts/generate/one-file-page.py), and the
 // compiler takes each piece as it comes instead of waiting for the whole page. Where the
 // browser lacks what this needs, the pieces stay in the page for loadBexalo() to find and report.
 let bexaloEarly = null;
