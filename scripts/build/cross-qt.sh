@@ -35,6 +35,7 @@ bexalo_cross_qt_common_options=(
 # text converters and parsers (every text it shows is plain), style sheets, MIME types, gestures,
 # date editing and the widgets and dialogs it has none of. Less of Qt to build, and less to
 # ship; the browser tests and the Windows tests say whether a switch is safe.
+# shellcheck disable=SC2034 # taken by web-qt.sh and windows-build.sh
 bexalo_cross_qt_unused_features=(
     -no-feature-jpeg -no-feature-gif -no-feature-ico
     -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
