@@ -31,22 +31,6 @@ bexalo_cross_qt_common_options=(
     -no-feature-xml -no-feature-concurrent
     -qt-host-path /usr
 )
-# What the program never uses, left out of the Qt for each target that names it: image formats,
-# text converters and parsers (every text it shows is plain), style sheets, MIME types, gestures,
-# date editing and the widgets and dialogs it has none of. Less of Qt to build, and less to
-# ship; the browser tests and the Windows tests say whether a switch is safe.
-# shellcheck disable=SC2034 # taken by web-qt.sh and windows-build.sh
-bexalo_cross_qt_unused_features=(
-    -no-feature-jpeg -no-feature-gif -no-feature-ico
-    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
-    -no-feature-texthtmlparser -no-feature-cssparser -no-feature-style-stylesheet
-    -no-feature-mimetype -no-feature-gestures
-    -no-feature-datetimeparser -no-feature-datetimeedit -no-feature-calendarwidget
-    -no-feature-dockwidget -no-feature-tableview -no-feature-mdiarea -no-feature-undoview
-    -no-feature-fontcombobox -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
-    -no-feature-wizard -no-feature-inputdialog -no-feature-progressdialog -no-feature-errormessage
-    -no-feature-splashscreen
-)
 bexalo_cross_qt_toolchain_id=${bexalo_cross_qt_toolchain_id:-}
 bexalo_cross_qt_patches=()
 

@@ -32,8 +32,7 @@ bexalo_windows_qt() {
     compiler=$(x86_64-w64-mingw32-g++-posix --version) || bexalo_fail "the MinGW-w64 C++ compiler does not run"
     toolchain=$(sha256sum < "$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake")
     bexalo_cross_qt_toolchain_id="${compiler%%$'\n'*} $toolchain"
-    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl \
-        "${bexalo_cross_qt_unused_features[@]}" -- \
+    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -- \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
 }
 
