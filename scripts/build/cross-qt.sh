@@ -43,7 +43,7 @@ bexalo_qt_debian_version() {
 # made for Qt 6.4: Debian 12 builds them. Elsewhere this stops before any long work, with one line.
 bexalo_release_host_check() {
     local version
-    version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null ||
+    version=$(bexalo_qt_debian_version 2>/dev/null ||
         apt-cache show --no-all-versions qt6-base-dev 2>/dev/null | sed -n 's/^Version: //p')
     version=${version#*:}
     # (Not known yet, before apt's first update: bexalo_cross_qt asks again once Qt is installed.)
