@@ -25,13 +25,18 @@ BEXALO_CACHE=${BEXALO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bexalo}
 
 # What the program does not use stays out of every cross Qt (and tablet events, in CMake's
 # options that bexalo_cross_qt sets: Debian's source drops the tablet header wintab.h).
+# Relocatable: a static Qt then takes its prefix from the program's own folder, and keeps no
+# path of the cache in the program.
 bexalo_cross_qt_common_options=(
-    -static -release -nomake examples -nomake tests
+    -static -release -nomake examples -nomake tests -feature-relocatable
     -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-xml -no-feature-concurrent
     -qt-host-path /usr
 )
 bexalo_cross_qt_toolchain_id=${bexalo_cross_qt_toolchain_id:-}
+# The paths the compiler writes (__FILE__, debug information) made relative to Qt's source and
+# build folders, wherever the cache lies: SOURCE and BUILD stand for the two (bexalo_cross_qt_flags).
+bexalo_cross_qt_prefix_maps='-ffile-prefix-map=SOURCE/=qtbase/ -ffile-prefix-map=BUILD/=qtbase-build/'
 bexalo_cross_qt_patches=()
 
 # The Debian version of the host Qt, e.g. 6.4.2+dfsg-10: the cross Qt is built from its source.
@@ -125,7 +130,7 @@ bexalo_cross_qt_key() {
     shift
     {
         printf '%s\n' "$version" "${bexalo_cross_qt_common_options[@]}" "${bexalo_cross_qt_common_cmake[@]}" "$@"
-        printf '%s\n' "$bexalo_cross_qt_toolchain_id"
+        printf '%s\n' "$bexalo_cross_qt_toolchain_id" "$bexalo_cross_qt_prefix_maps"
         local p
         for p in "${bexalo_cross_qt_patches[@]}"; do
             sha256sum < "$p"
@@ -243,7 +248,11 @@ bexalo_cross_qt_build_steps() {
             plain+=("$opt")
         fi
     done
-    (cd "$build/qt" && "$source/configure" -prefix "$prefix" "${bexalo_cross_qt_common_options[@]}" \
+    # The compiler flags reach Qt's CMake through the environment, where they add to the
+    # toolchain's own.
+    local flags=${bexalo_cross_qt_prefix_maps//SOURCE/$source}
+    flags=${flags//BUILD/$build/qt}
+    (cd "$build/qt" && CFLAGS=$flags CXXFLAGS=$flags "$source/configure" -prefix "$prefix" "${bexalo_cross_qt_common_options[@]}" \
         "${plain[@]}" -- -G Ninja "${bexalo_cross_qt_common_cmake[@]}" "${cmake_extra[@]}" > ../configure.log 2>&1) ||
         { tail -n 60 "$build/configure.log" >&2; return 1; }
     cmake --build "$build/qt" --parallel "$(nproc)" > "$build/build.log" 2>&1 ||
