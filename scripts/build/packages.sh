@@ -24,10 +24,11 @@ bexalo_fuzz_packages=(clang libclang-rt-dev)
 # Making the clean Debian 13 system (scripts/build/debian13-system.sh), and what it holds.
 bexalo_debian13_host_packages=(mmdebstrap)
 bexalo_debian13_packages=(git "${bexalo_build_packages[@]}" "${bexalo_desktop_packages[@]}")
-# The Windows cross build, its packages (NSIS, MSI) and its tests under Wine.
+# The Windows cross build, its packages (NSIS, MSI) and its tests under Wine (7zip opens the
+# installer for scripts/test/find-build-paths.py).
 bexalo_windows_packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine64 nsis wixl msitools faketime fonts-liberation2 xvfb xauth openbox xdotool wmctrl imagemagick x11-utils jq
+    wine64 nsis wixl msitools faketime 7zip fonts-liberation2 xvfb xauth openbox xdotool wmctrl imagemagick x11-utils jq
 )
 # The web build: the compiler, its JavaScript runtime, and the page's tools
 # (scripts/generate/one-file-page.py, the precompressed twins).

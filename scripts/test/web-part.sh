@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# The web part of ./test: builds the site and the one file with ./package-web, then plays them
+# The web part of ./test: builds the site and the one file with ./package-web, looks in them for
+# paths of this machine (scripts/test/find-build-paths.py), then plays them
 # in three engines: Debian's Chromium (through its DevTools protocol) and Firefox ESR (through
 # WebDriver BiDi), both driven by puppeteer-core (pinned in tests/web/package-lock.json), and
 # Debian's WebKitGTK, Safari's engine, whose WebKitWebDriver drives its MiniBrowser over W3C
@@ -15,6 +16,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/package-web"
 # shellcheck source=scripts/build/web-build.sh
 source "$root/scripts/build/web-build.sh"
+# No path of this machine in the site or the one file (the clone, the cache, the home folder).
+python3 "$root/scripts/test/find-build-paths.py" "$BEXALO_WEB_SITE" "$BEXALO_WEB_BUILD/bexalo.html"
 bexalo_web_browsers
 bexalo_web_node_modules
 bexalo_web_linux_tools
@@ -31,4 +34,5 @@ cmake --build "$BEXALO_BUILD" -j"$(nproc)" > /dev/null
 deb_dir=$BEXALO_BUILD/guide-deb
 rm -rf "$deb_dir"
 cpack --config "$BEXALO_BUILD/CPackConfig.cmake" -G DEB -B "$deb_dir" > /dev/null
+python3 "$root/scripts/test/find-build-paths.py" "$deb_dir"/bexalo_*.deb
 bash "$root/scripts/test/guide.sh" "$BEXALO_WEB_SITE" "$BEXALO_WEB_BUILD/guida.html" "$deb_dir"/bexalo_*.deb

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 # The Windows part of ./test: builds the release as ./package-windows does (the cross Qt once, into
-# the cache) and the cross-built unit suite, then runs under Wine the unit suite (through CMake's
+# the cache), looks in it for paths of this machine (scripts/test/find-build-paths.py), builds the
+# cross-built unit suite, then runs under Wine the unit suite (through CMake's
 # emulator), the pupil's end-to-end sessions, the writes-nothing check and the installer's silent
 # install and uninstall, and the teacher's guide of each package in Chromium; then makes the release
 # again at another path and compares the bytes (scripts/test/windows-release-again.sh).
@@ -23,6 +24,10 @@ trap stop_wine EXIT
 
 bexalo_windows_configure
 bexalo_windows_package
+bexalo_release_names "$(bexalo_build_version "$BEXALO_WINDOWS_BUILD")"
+# No path of this machine in the release (the clone, the cache, the home folder).
+python3 "$BEXALO_ROOT/scripts/test/find-build-paths.py" "$BEXALO_WINDOWS_BUILD/$bexalo_windows_zip_name" \
+    "$BEXALO_WINDOWS_BUILD/$bexalo_windows_setup_name" "$BEXALO_WINDOWS_BUILD/$bexalo_windows_msi_name"
 cmake --build "$BEXALO_WINDOWS_BUILD" -j"$(nproc)"
 # The prefixes of the unit tests and of the end-to-end tests, made side by side before the
 # tests start (each takes some twenty seconds the first time).
@@ -32,7 +37,6 @@ bexalo_wine_prefix "$e2e_prefix"
 wait "$unit_prefix_job"
 ctest --test-dir "$BEXALO_WINDOWS_BUILD" --output-on-failure -LE e2e -j"$(nproc)"
 ctest --test-dir "$BEXALO_WINDOWS_BUILD" --output-on-failure -L e2e
-bexalo_release_names "$(bexalo_build_version "$BEXALO_WINDOWS_BUILD")"
 stage=$BEXALO_WINDOWS_BUILD/stage/$bexalo_windows_folder_name
 # The teacher's guide of the zip; the installers' tests open the installed one.
 bash "$BEXALO_ROOT/scripts/test/guide.sh" "$BEXALO_WINDOWS_BUILD/$bexalo_windows_zip_name"
