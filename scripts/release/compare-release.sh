@@ -4,7 +4,8 @@
 # Compares two release folders (./release's, or any two folders) file by file, subfolders
 # included: says which files are missing on either side and which differ, and shows where each
 # difference lies with diffoscope (Debian: diffoscope-minimal) when it is installed. Succeeds
-# only when both hold the same files with the same bytes.
+# only when both hold the same files with the same bytes, the records of what built them
+# (*.buildinfo) aside: where those differ, it shows how.
 #
 #   scripts/release/compare-release.sh FOLDER_A FOLDER_B
 set -euo pipefail
@@ -20,9 +21,10 @@ b=$2
 [ -d "$a" ] || fail "$a is no folder"
 [ -d "$b" ] || fail "$b is no folder"
 
-# Every file under FOLDER, by its path from there, one a line in byte order.
+# Every file under FOLDER, by its path from there, one a line in byte order; the records of what
+# built each release (*.buildinfo) apart: they tell the two building systems, not the release.
 files() {
-    (cd "$1" && find . ! -type d -printf '%P\n' | LC_ALL=C sort)
+    (cd "$1" && find . ! -type d ! -name '*.buildinfo' -printf '%P\n' | LC_ALL=C sort)
 }
 list_a=$(files "$a") || fail "cannot list $a"
 list_b=$(files "$b") || fail "cannot list $b"
@@ -55,6 +57,14 @@ while IFS= read -r path; do
         echo "  (install diffoscope, Debian's diffoscope-minimal, to see where)"
     fi
 done < <(LC_ALL=C comm -12 <(echo "$list_a") <(echo "$list_b"))
+
+# Where the two records of what built them differ, which packages did: a newer compiler shows here.
+for record in "$a"/*.buildinfo; do
+    [ -f "$record" ] && [ -f "$b/${record##*/}" ] || continue
+    cmp -s "$record" "$b/${record##*/}" && continue
+    echo "built on different systems (not counted as a difference): ${record##*/}"
+    { diff "$record" "$b/${record##*/}" || [ $? -eq 1 ]; } | grep '^[<>]'
+done
 
 if [ "$differences" -gt 0 ]; then
     echo "compare-release: $differences difference(s); $same file(s) the same"

@@ -40,11 +40,50 @@ bexalo_release_sums() {
 
 }
 
+# bexalo_release_buildinfo OUT VERSION QT...: OUT/bexalo-VERSION.buildinfo, the record of what
+# built the release, in the form of Debian's .buildinfo: the commit and SOURCE_DATE_EPOCH, the
+# building system and every package installed there with its version, the cross Qts (their
+# cache entries, named by version and by the key of everything that shaped them) and the
+# SHA-256 of each file. It names no path and no time of the machine: one system gives one
+# record, and two records side by side show what differed between two systems (a newer
+# compiler). It is not in SHA256SUMS, which lists only what the source makes.
+bexalo_release_buildinfo() {
+    local out=$1 version=$2 commit system packages qt hash name size
+    shift 2
+    commit=$(git -C "$BEXALO_ROOT" rev-parse HEAD 2>/dev/null) || commit="none (not a git checkout)"
+    if [ -n "$(git -C "$BEXALO_ROOT" status --porcelain --untracked-files=no 2>/dev/null)" ]; then
+        commit="$commit, with changes not committed"
+    fi
+    # shellcheck source=/dev/null
+    system=$(. /etc/os-release && echo "${PRETTY_NAME:-$ID $VERSION_ID}") || bexalo_fail "no /etc/os-release" || return 1
+    packages=$(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} (= ${Version})\n' | sed -n 's/^ii  *//p' |
+        LC_ALL=C sort | sed 's/^/ /; $!s/$/,/') || bexalo_fail "dpkg-query could not list the packages" || return 1
+    {
+        echo "Format: 1.0"
+        echo "Source: bexalo"
+        echo "Version: $version"
+        echo "Commit: $commit"
+        echo "Source-Date-Epoch: $SOURCE_DATE_EPOCH"
+        echo "Build-Origin: $system"
+        echo "Build-Architecture: $(dpkg --print-architecture)"
+        for qt in "$@"; do
+            echo "Cross-Qt: ${qt##*/}"
+        done
+        echo "Checksums-Sha256:"
+        while read -r hash name; do
+            size=$(stat -c %s "$out/$name") || return 1
+            echo " $hash $size $name"
+        done < "$out/SHA256SUMS"
+        echo "Installed-Build-Depends:"
+        printf '%s\n' "$packages"
+    } > "$out/bexalo-$version.buildinfo" || bexalo_fail "could not write $out/bexalo-$version.buildinfo"
+}
+
 # Every release into OUT (made afresh), each named with the version (scripts/release/file-names.sh):
 # the .deb, the Windows zip, installer and MSI, the site's zip, the site in one page; and
 # guida.html, the teacher's guide under the name the one page links, and SHA256SUMS.
 bexalo_release() {
-    local out=$1 work=$BEXALO_RELEASE_WORK started version web_version windows_version site
+    local out=$1 work=$BEXALO_RELEASE_WORK started version web_version windows_version site windows_qt web_qt
     started=$(date +%s)
     bexalo_source_date_epoch
     if [ -n "$(git -C "$BEXALO_ROOT" status --porcelain --untracked-files=no 2>/dev/null)" ]; then
@@ -55,9 +94,11 @@ bexalo_release() {
     bexalo_release_deb
     echo "  .deb made ($(($(date +%s) - started)) s)"
     bexalo_windows_configure
+    windows_qt=$BEXALO_CROSS_QT
     bexalo_windows_package >/dev/null
     echo "  Windows releases made ($(($(date +%s) - started)) s)"
     bexalo_web_build
+    web_qt=$BEXALO_CROSS_QT
     echo "  site and one page made ($(($(date +%s) - started)) s)"
 
     version=$(bexalo_build_version "$BEXALO_BUILD")
@@ -79,6 +120,8 @@ bexalo_release() {
     cp "$BEXALO_WEB_BUILD/bexalo.html" "$out/$bexalo_one_file_name"
     cp "$BEXALO_WEB_BUILD/guida.html" "$out/guida.html"
     bexalo_release_sums "$out"
+    bexalo_release_buildinfo "$out" "$version" "$windows_qt" "$web_qt"
     echo "Release $version in $out ($(($(date +%s) - started)) s):"
     sed 's/^/  /' "$out/SHA256SUMS"
+    echo "  and bexalo-$version.buildinfo, what built it"
 }

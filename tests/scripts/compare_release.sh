@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 # scripts/release/compare-release.sh on tiny release folders: two equal folders pass; a byte changed
-# in one file fails and names that file; a file missing on either side fails and names it; a bad
-# call fails apart from a difference.
+# in one file fails and names that file; records of different build systems only show how they
+# differ; a file missing on either side fails and names it; a bad call fails apart from a
+# difference.
 set -euo pipefail
 # shellcheck source=tests/scripts/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -47,6 +48,19 @@ grep -q "^missing in $work/b: sito/index.html\$" "$work/out" || fail "a missing 
 run "$work/b" "$work/a"
 [ "$status" -eq 1 ] || fail "a file only in the second folder: status $status, not 1"
 grep -q "^missing in $work/b: sito/index.html\$" "$work/out" || fail "a file only in the second folder: not named: $(cat "$work/out")"
+
+# The records of what built them differ (another compiler): not a difference of the release, but
+# shown; a byte changed beside it still fails.
+rm -rf "$work/b"
+make_release "$work/b"
+printf 'Installed-Build-Depends:\n g++-12 (= 12.2.0-14)\n' >"$work/a/bexalo-1.0.buildinfo"
+printf 'Installed-Build-Depends:\n g++-12 (= 12.2.0-15)\n' >"$work/b/bexalo-1.0.buildinfo"
+run "$work/a" "$work/b"
+[ "$status" -eq 0 ] || fail "other build systems: status $status: $(cat "$work/out")"
+grep -q '^> *g++-12 (= 12.2.0-15)$' "$work/out" || fail "other build systems: the package is not shown: $(cat "$work/out")"
+printf 'x' >>"$work/b/guida.html"
+run "$work/a" "$work/b"
+[ "$status" -eq 1 ] || fail "other build systems and a changed file: status $status, not 1"
 
 # Wrong calls: no second folder, a folder that is not there.
 run "$work/a"
