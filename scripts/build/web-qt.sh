@@ -10,6 +10,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/cross-qt.sh"
 # Emscripten's JavaScript optimizer loads Debian's acorn module, which a node from elsewhere
 # would not find on its own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Each emcc, em++ and emar is a script that Debian's wrapper hands to "python3", the first on the
+# PATH unless told: Debian's own, which its emscripten is made for, and quick to start where the
+# first on the PATH is a version manager's shim (pyenv's takes half a second or more to start,
+# once for every file compiled).
+export EMSDK_PYTHON=/usr/bin/python3
 
 # Makes (once) the SDK-shaped folder and exports EMSDK pointing at it.
 bexalo_fake_emsdk() {
