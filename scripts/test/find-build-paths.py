@@ -143,7 +143,8 @@ def main():
     home = os.path.expanduser("~")
     clone = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     cache = os.environ.get("BEXALO_CACHE") or os.path.join(home, ".cache", "bexalo")
-    search = Search(args.path or [clone, cache, home])
+    # A user without a home folder of their own has "/" for one: that is no path to look for.
+    search = Search(args.path or [p for p in (clone, cache, home) if p.rstrip("/")])
     for item in args.items:
         if os.path.isdir(item):
             for folder, dirs, names in os.walk(item):
