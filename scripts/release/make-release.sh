@@ -16,6 +16,8 @@ BEXALO_WEB_BUILD=$BEXALO_RELEASE_WORK/web
 source "$BEXALO_ROOT/scripts/build/windows-build.sh"
 # shellcheck source=scripts/build/web-build.sh
 source "$BEXALO_ROOT/scripts/build/web-build.sh"
+# shellcheck source=scripts/release/release-record.sh
+source "$BEXALO_ROOT/scripts/release/release-record.sh"
 
 # The .deb, as CPack makes it, from a build with the options of the package command in
 # docs/building.md, without the tests.
@@ -28,55 +30,6 @@ bexalo_release_deb() {
     rm -rf "$build/deb"
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/deb" >"$build/cpack.log" 2>&1 ||
         { tail -n 20 "$build/cpack.log" >&2; bexalo_fail "CPack made no .deb"; }
-}
-
-# SHA256SUMS of every other file in FOLDER, in the format `sha256sum -c` reads.
-bexalo_release_sums() {
-    local folder=$1
-    local sums
-    sums=$(cd "$folder" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\0' | LC_ALL=C sort -z |
-        xargs -0 sha256sum --) || bexalo_fail "could not read the files of $folder"
-    printf '%s\n' "$sums" >"$folder/SHA256SUMS"
-
-}
-
-# bexalo_release_buildinfo OUT VERSION QT...: OUT/bexalo-VERSION.buildinfo, the record of what
-# built the release, in the form of Debian's .buildinfo: the commit and SOURCE_DATE_EPOCH, the
-# building system and every package installed there with its version, the cross Qts (their
-# cache entries, named by version and by the key of everything that shaped them) and the
-# SHA-256 of each file. It names no path and no time of the machine: one system gives one
-# record, and two records side by side show what differed between two systems (a newer
-# compiler). It is not in SHA256SUMS, which lists only what the source makes.
-bexalo_release_buildinfo() {
-    local out=$1 version=$2 commit system packages qt hash name size
-    shift 2
-    commit=$(git -C "$BEXALO_ROOT" rev-parse HEAD 2>/dev/null) || commit="none (not a git checkout)"
-    if [ -n "$(git -C "$BEXALO_ROOT" status --porcelain --untracked-files=no 2>/dev/null)" ]; then
-        commit="$commit, with changes not committed"
-    fi
-    # shellcheck source=/dev/null
-    system=$(. /etc/os-release && echo "${PRETTY_NAME:-$ID $VERSION_ID}") || bexalo_fail "no /etc/os-release" || return 1
-    packages=$(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} (= ${Version})\n' | sed -n 's/^ii  *//p' |
-        LC_ALL=C sort | sed 's/^/ /; $!s/$/,/') || bexalo_fail "dpkg-query could not list the packages" || return 1
-    {
-        echo "Format: 1.0"
-        echo "Source: bexalo"
-        echo "Version: $version"
-        echo "Commit: $commit"
-        echo "Source-Date-Epoch: $SOURCE_DATE_EPOCH"
-        echo "Build-Origin: $system"
-        echo "Build-Architecture: $(dpkg --print-architecture)"
-        for qt in "$@"; do
-            echo "Cross-Qt: ${qt##*/}"
-        done
-        echo "Checksums-Sha256:"
-        while read -r hash name; do
-            size=$(stat -c %s "$out/$name") || return 1
-            echo " $hash $size $name"
-        done < "$out/SHA256SUMS"
-        echo "Installed-Build-Depends:"
-        printf '%s\n' "$packages"
-    } > "$out/bexalo-$version.buildinfo" || bexalo_fail "could not write $out/bexalo-$version.buildinfo"
 }
 
 # Every release into OUT (made afresh), each named with the version (scripts/release/file-names.sh):

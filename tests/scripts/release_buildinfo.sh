@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# The record of what built a release (bexalo_release_buildinfo, scripts/release/make-release.sh),
+# The record of what built a release (bexalo_release_buildinfo, scripts/release/release-record.sh),
 # on a tiny release folder: it names the version, the commit, SOURCE_DATE_EPOCH, the cross Qts by
 # their cache entries' names and this system's packages with their versions, and the sum and size
 # of each file as SHA256SUMS has them; it holds no path of this machine, and is made the same
@@ -9,8 +9,8 @@
 set -euo pipefail
 # shellcheck source=tests/scripts/lib.sh
 source "$(dirname "$0")/lib.sh"
-# shellcheck source=scripts/release/make-release.sh
-source "$root/scripts/release/make-release.sh"
+# shellcheck source=scripts/release/release-record.sh
+source "$root/scripts/release/release-record.sh"
 
 out=$work/release
 mkdir "$out"
