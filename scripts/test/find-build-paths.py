@@ -7,7 +7,8 @@ machine that built it.
 Looks for every PATH (by default the clone this script is in, the cache, $BEXALO_CACHE or
 ~/.cache/bexalo, and the home folder: every build folder lies in the first two) in every file given or under every folder given, and inside what those files pack: zip archives, gzip and
 brotli streams, .deb and tar archives, MSI packages (through msitools' msiextract), NSIS
-installers (through 7-Zip's 7zz) and the base64 pieces of a page. Each path is looked for as
+installers (through 7-Zip's 7zz), the files a page embeds in base64 pieces and its data:
+addresses. Each path is looked for as
 UTF-8 and as UTF-16 (the Windows API's strings). Names each file, by its place inside the
 packs, where one turns up, with the text around it; fails when any does, or when a pack
 cannot be opened (a search that could not look is no answer).
@@ -26,7 +27,9 @@ import tarfile
 import tempfile
 import zipfile
 
-# Long enough runs of base64 text in a page: the pieces one-file-page.py writes, and data: addresses.
+# A file embedded in a page by one-file-page.py: its base64 text in pieces, script elements that
+# name it; and, elsewhere in a page, long enough runs of base64 text (data: addresses).
+EMBEDDED_PIECE = re.compile(rb'<script[^>]*\sdata-embedded="([^"]*)"[^>]*>([^<]*)</script>')
 BASE64_RUN = re.compile(rb"[A-Za-z0-9+/]{64,}={0,2}")
 
 
@@ -85,7 +88,12 @@ class Search:
         elif where.endswith(".br"):
             self.look(f"{where}!(brotli)", self.run(["brotli", "-d", "-c"], data))
         elif where.endswith((".html", ".htm", ".js")):
-            for i, run in enumerate(BASE64_RUN.findall(data)):
+            embedded = {}
+            for name, piece in EMBEDDED_PIECE.findall(data):
+                embedded.setdefault(name.decode("utf-8", "replace"), []).append(piece)
+            for name, pieces in embedded.items():
+                self.look(f"{where}!{name}", base64.b64decode(b"".join(pieces), validate=True))
+            for i, run in enumerate(BASE64_RUN.findall(EMBEDDED_PIECE.sub(b"", data))):
                 try:
                     decoded = base64.b64decode(run, validate=True)
                 except ValueError:

@@ -47,9 +47,13 @@ def ar(members):
     return out
 
 
-def page_with_piece(data):
-    piece = base64.b64encode(gzip.compress(data)).decode()
-    return f'<html><script type="application/octet-stream">{piece}</script></html>'.encode()
+def page_with_pieces(name, data):
+    """A page that embeds NAME's bytes gzipped, in base64 pieces, as one-file-page.py writes it."""
+    text = base64.b64encode(gzip.compress(data + os.urandom(2048))).decode()
+    pieces = [text[i:i + 1024] for i in range(0, len(text), 1024)]
+    return ("<html>" + "<script>bexaloPieceRead(false)</script>\n".join(
+        f'<script type="application/octet-stream" data-embedded="{name}">{p}</script>\n' for p in pieces)
+        + "</html>").encode()
 
 
 PATH = f"{MACHINE}/src/main.cpp".encode()
@@ -61,7 +65,10 @@ CASES = [
      "r.zip!inner.zip!bexalo.exe"),
     ("gzip in a tar.xz in a .deb", {"b.deb": ar({"debian-binary": b"2.0\n", "data.tar.xz": tarred({"./usr/libexec/bexalo/bexalo.gz": gzip.compress(PATH)})})},
      "b.deb!data.tar.xz!(xz)!./usr/libexec/bexalo/bexalo.gz!(gzip)"),
-    ("a page's base64 piece", {"bexalo.html": page_with_piece(PATH)}, "bexalo.html!(base64 #0)!(gzip)"),
+    ("a file a page embeds in pieces", {"bexalo.html": page_with_pieces("bexalo.wasm", PATH)},
+     "bexalo.html!bexalo.wasm!(gzip)"),
+    ("a page's data: address", {"bexalo.html": b'<link rel="icon" href="data:image/png;base64,'
+                                + base64.b64encode(b"\x89PNG" + PATH + b"\0" * 64) + b'">'}, "bexalo.html!(base64 #0)"),
 ]
 
 
