@@ -84,7 +84,9 @@ class Search:
         elif data.startswith(b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"):
             self.unpack_with(where, data, ".msi", ["msiextract", "-C", "{out}", "{file}"])
         elif data.startswith(b"MZ") and b"NullsoftInst" in data:
-            self.unpack_with(where, data, ".exe", ["7zz", "x", "-y", "-bd", "-o{out}", "{file}"])
+            # One inside an installer is its uninstaller, which carries no files.
+            self.unpack_with(where, data, ".exe", ["7zz", "x", "-y", "-bd", "-o{out}", "{file}"],
+                             may_be_empty="!" in where)
         elif where.endswith(".br"):
             self.look(f"{where}!(brotli)", self.run(["brotli", "-d", "-c"], data))
         elif where.endswith((".html", ".htm", ".js")):
@@ -119,7 +121,7 @@ class Search:
             raise CannotOpen(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
         return done.stdout
 
-    def unpack_with(self, where, data, suffix, command):
+    def unpack_with(self, where, data, suffix, command, may_be_empty=False):
         if shutil.which(command[0]) is None:
             raise CannotOpen(f"{command[0]} is not installed")
         with tempfile.TemporaryDirectory() as tmp:
@@ -139,7 +141,7 @@ class Search:
                     with open(full, "rb") as f:
                         self.look(f"{where}!{os.path.relpath(full, out)}", f.read())
                     unpacked += 1
-            if unpacked == 0:
+            if unpacked == 0 and not may_be_empty:
                 raise CannotOpen(f"{command[0]} unpacked nothing")
 
 
