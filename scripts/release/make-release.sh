@@ -39,7 +39,7 @@ bexalo_release() {
     local out=$1 work=$BEXALO_RELEASE_WORK started version web_version windows_version site windows_qt web_qt
     started=$(date +%s)
     bexalo_source_date_epoch
-    if [ -n "$(git -C "$BEXALO_ROOT" status --porcelain --untracked-files=no 2>/dev/null)" ]; then
+    if bexalo_clone_has_changes; then
         echo "bexalo: warning: the clone has changes not committed; this release is not that of commit $(git -C "$BEXALO_ROOT" log -1 --format=%h)" >&2
     fi
     echo "Release of $(git -C "$BEXALO_ROOT" log -1 --format='%h, %cI' 2>/dev/null || echo 'this source'): SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"

@@ -6,6 +6,12 @@
 # shellcheck source=scripts/build/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../build/common.sh"
 
+# Whether the clone holds changes to tracked files that no commit has: a release made from it is
+# not that of its commit.
+bexalo_clone_has_changes() {
+    [ -n "$(git -C "$BEXALO_ROOT" status --porcelain --untracked-files=no 2>/dev/null)" ]
+}
+
 # SHA256SUMS of every other file in FOLDER, in the format `sha256sum -c` reads.
 bexalo_release_sums() {
     local folder=$1
@@ -26,7 +32,7 @@ bexalo_release_buildinfo() {
     local out=$1 version=$2 commit system packages qt hash name size
     shift 2
     commit=$(git -C "$BEXALO_ROOT" rev-parse HEAD 2>/dev/null) || commit="none (not a git checkout)"
-    if [ -n "$(git -C "$BEXALO_ROOT" status --porcelain --untracked-files=no 2>/dev/null)" ]; then
+    if bexalo_clone_has_changes; then
         commit="$commit, with changes not committed"
     fi
     # shellcheck source=/dev/null

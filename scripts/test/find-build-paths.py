@@ -5,13 +5,13 @@
 machine that built it.
 
 Looks for every PATH (by default the clone this script is in, the cache, $BEXALO_CACHE or
-~/.cache/bexalo, and the home folder: every build folder lies in the first two) in every file given or under every folder given, and inside what those files pack: zip archives, gzip and
+~/.cache/bexalo, and the home folder: every build folder lies in the first two) in every file
+given or under every folder given, and inside what those files pack: zip archives, gzip, xz and
 brotli streams, .deb and tar archives, MSI packages (through msitools' msiextract), NSIS
 installers (through 7-Zip's 7zz), the files a page embeds in base64 pieces and its data:
-addresses. Each path is looked for as
-UTF-8 and as UTF-16 (the Windows API's strings). Names each file, by its place inside the
-packs, where one turns up, with the text around it; fails when any does, or when a pack
-cannot be opened (a search that could not look is no answer).
+addresses. Each path is looked for as UTF-8 and as UTF-16 (the Windows API's strings). Names
+each file, by its place inside the packs, where one turns up, with the text around it; fails
+when any does, or when a pack cannot be opened (a search that could not look is no answer).
 """
 import argparse
 import base64
@@ -113,7 +113,8 @@ class Search:
             at += size + (size % 2)
 
     @staticmethod
-    def run(command, data):
+    def run(command, data=None):
+        """Runs a helper program on DATA (its standard input), or on files named in COMMAND."""
         if shutil.which(command[0]) is None:
             raise CannotOpen(f"{command[0]} is not installed")
         done = subprocess.run(command, input=data, capture_output=True)
@@ -122,18 +123,13 @@ class Search:
         return done.stdout
 
     def unpack_with(self, where, data, suffix, command, may_be_empty=False):
-        if shutil.which(command[0]) is None:
-            raise CannotOpen(f"{command[0]} is not installed")
         with tempfile.TemporaryDirectory() as tmp:
             packed = os.path.join(tmp, "packed" + suffix)
             out = os.path.join(tmp, "out")
             os.mkdir(out)
             with open(packed, "wb") as f:
                 f.write(data)
-            args = [a.replace("{out}", out).replace("{file}", packed) for a in command]
-            done = subprocess.run(args, capture_output=True)
-            if done.returncode != 0:
-                raise CannotOpen(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
+            self.run([a.replace("{out}", out).replace("{file}", packed) for a in command])
             unpacked = 0
             for folder, _, names in os.walk(out):
                 for name in sorted(names):
