@@ -265,6 +265,8 @@ bexalo_cross_qt_build_steps() {
         { tail -n 60 "$build/build.log" >&2; return 1; }
     cmake --install "$build/qt" > "$build/install.log" 2>&1 ||
         { tail -n 30 "$build/install.log" >&2; return 1; }
+    # Which sources each unity object holds, for the licence notices, before the build folder goes.
+    python3 "$BEXALO_ROOT/scripts/build/unity-sources.py" "$build/qt" "$prefix/unity-sources.txt" || return 1
     rm -rf "$build" || return 1
     echo "Qt for $name built in $(( $(date +%s) - started )) s"
     touch "$prefix/.complete"
