@@ -46,7 +46,7 @@ bexalo_fake_emsdk() {
 # variable and checks every container access of the C++ library, which on the web only makes
 # the program larger. The browser tests say whether a switch is safe.
 bexalo_web_qt_options=(
-    -platform wasm-emscripten -no-feature-thread -optimize-size -no-harfbuzz
+    -platform wasm-emscripten -no-feature-thread -optimize-size -no-feature-harfbuzz
     -no-feature-texthtmlparser -no-feature-cssparser -no-feature-style-stylesheet
     -no-feature-mimetype -no-feature-gestures -no-feature-settings
     -no-feature-filesystemmodel -no-feature-filesystemwatcher -no-feature-animation -no-feature-xmlstream

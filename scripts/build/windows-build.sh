@@ -32,7 +32,8 @@ bexalo_windows_qt() {
     compiler=$(x86_64-w64-mingw32-g++-posix --version) || bexalo_fail "the MinGW-w64 C++ compiler does not run"
     toolchain=$(sha256sum < "$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake")
     bexalo_cross_qt_toolchain_id="${compiler%%$'\n'*} $toolchain"
-    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -- \
+    # Raster drawing through GDI: neither OpenGL nor the Direct2D platform plugin.
+    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -no-feature-direct2d -- \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
 }
 
