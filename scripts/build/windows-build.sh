@@ -32,8 +32,9 @@ bexalo_windows_qt() {
     compiler=$(x86_64-w64-mingw32-g++-posix --version) || bexalo_fail "the MinGW-w64 C++ compiler does not run"
     toolchain=$(sha256sum < "$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake")
     bexalo_cross_qt_toolchain_id="${compiler%%$'\n'*} $toolchain"
-    # Raster drawing through GDI: neither OpenGL nor the Direct2D platform plugin.
-    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -no-feature-direct2d -- \
+    # (The Direct2D platform plugin stays: without it Qt 6.8's windows plugin still refers to the
+    # DirectWrite font database, which then is not built.)
+    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -- \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
 }
 
