@@ -259,21 +259,29 @@ bexalo_debian13_run() {
 }
 
 # The commands that build or test the Windows and web releases run where those are built:
-#   bexalo_release_run TASK [FOLDER...]   TASK (a bash command line) in this tree on Debian 13;
-#                        elsewhere in the system's copy of it, and then FOLDERs (of the tree)
-#                        copied back into this clone, each made afresh
-#   bexalo_release_qt NAME   the cross Qt NAME (windows or web), built or found; elsewhere than
-#                        on Debian 13 in a copy of the tree of its own, so that the Qts' builds in
-#                        the background never meet the run in the foreground
-bexalo_release_run() {
-    local task=$1 folder
-    shift
+#   bexalo_release_in COPY TASK   TASK (a bash command line) in this tree on Debian 13; elsewhere
+#                        in the system's copy of the tree at COPY
+#   bexalo_release_run TASK [FOLDER...]   TASK in the copy /root/bexalo, and then, where that is
+#                        the system's, FOLDERs (of the tree) copied back into this clone, each
+#                        made afresh
+#   bexalo_release_qt NAME   the cross Qt NAME (windows or web), built or found, in a copy of
+#                        its own, so that the Qts' builds in the background never meet the run in
+#                        the foreground
+bexalo_release_in() {
+    local copy=$1 task=$2
     if bexalo_builds_releases_here; then
         (cd "$BEXALO_ROOT" && bash -c "set -e; $task")
         return
     fi
     bexalo_source_date_epoch
-    bexalo_debian13_run "$task" || return 1
+    bexalo_debian13_run "$task" "$copy"
+}
+
+bexalo_release_run() {
+    local task=$1 folder
+    shift
+    bexalo_release_in /root/bexalo "$task" || return 1
+    ! bexalo_builds_releases_here || return 0
     for folder in "$@"; do
         rm -rf "${BEXALO_ROOT:?}/$folder" && mkdir -p "$BEXALO_ROOT/$folder" &&
             cp -a "$BEXALO_DEBIAN13/root/root/bexalo/$folder/." "$BEXALO_ROOT/$folder/" ||
@@ -282,17 +290,13 @@ bexalo_release_run() {
 }
 
 bexalo_release_qt() {
-    local name=$1 task
+    local name=$1 script
     case $name in
-        windows) task="source scripts/build/windows-build.sh; bexalo_install_packages \"\${bexalo_build_packages[@]}\" \"\${bexalo_windows_packages[@]}\"; bexalo_windows_qt" ;;
-        web) task="source scripts/build/web-qt.sh; bexalo_install_packages \"\${bexalo_build_packages[@]}\" \"\${bexalo_web_packages[@]}\"; bexalo_web_qt" ;;
+        windows) script=scripts/build/windows-build.sh ;;
+        web) script=scripts/build/web-qt.sh ;;
         *) bexalo_fail "no cross Qt \"$name\"" || return 1 ;;
     esac
-    if bexalo_builds_releases_here; then
-        (cd "$BEXALO_ROOT" && bash -c "set -e; $task")
-        return
-    fi
-    bexalo_debian13_run "$task" "/root/bexalo-qt-$name"
+    bexalo_release_in "/root/bexalo-qt-$name" "source $script; bexalo_install_packages \"\${bexalo_build_packages[@]}\" \"\${bexalo_${name}_packages[@]}\"; bexalo_${name}_qt"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
