@@ -217,10 +217,10 @@ test("help refused three times: the message comes over 'Errato', blocks the prog
     await s.until(`the help offer (${attempt})`, (shot) => shows(s, shot, kind, OP1.help));
     await s.click(kind, ...OP1.no);
   }
-  // The message box, centred on the page, has its grey face left of its button.
+  // The message box, centred on the page, has its grey face between its text and its button.
   const centre = { x: Math.floor(VIEW.width / 2), y: Math.floor(VIEW.height / 2) };
   const boxUp = await s.until("the message to come up",
-    (shot) => shot.count("#EFEFEF", centre.x - 110, centre.y + 25, 80, 20) === 80 * 20);
+    (shot) => shot.count("#EFEFEF", centre.x - 50, centre.y - 30, 80, 12) === 80 * 12);
   boxUp.save("message-box");
   assert.ok(s.count(boxUp, kind, ...OP1.esito) > 30, "'Errato' still shown while the message is up");
   assert.ok(!shows(s, boxUp, kind, OP1.avanti), "'A V A N T I' not yet shown");
