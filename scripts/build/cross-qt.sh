@@ -26,8 +26,9 @@ BEXALO_CACHE=${BEXALO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bexalo}
 # What the program does not use stays out of every cross Qt (and tablet events, in CMake's
 # options that bexalo_cross_qt sets: Debian's source drops the tablet header wintab.h): the
 # modules it never links, image formats it never reads (it draws every picture itself), text
-# converters, PDF and Vulkan. Both Qts are built in unity batches, which roughly halves their
-# build. Relocatable: a static Qt then takes its prefix from the program's own folder, and keeps
+# converters, PDF and Vulkan. They are built in unity batches (CMake's unity build, 32 sources
+# to an object), about half the steps; the Windows Qt turns that off again
+# (scripts/build/windows-build.sh). Relocatable: a static Qt then takes its prefix from the program's own folder, and keeps
 # no path of the cache in the program.
 bexalo_cross_qt_common_options=(
     -static -release -nomake examples -nomake tests -feature-relocatable -unity-build
