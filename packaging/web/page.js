@@ -17,8 +17,8 @@ function bexaloProgramEnded() {
 }
 document.getElementById("ricomincia").addEventListener("click", () => location.reload());
 loadBexalo({
-  screen: schermo,
-  showScreen: () => mostra(schermo),
+  canvas: schermo,
+  showCanvas: () => mostra(schermo),
   showError: (testo) => {
     if (typeof testo === "string" && testo)
       document.getElementById("testo-errore").textContent =
