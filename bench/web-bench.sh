@@ -17,13 +17,15 @@
 #   times, 5 by default, each window opened, played to "Esatto" and closed), in Chromium.
 #
 # First frame: bench/web-probe.js, put first into copies of the pages (build-web/bench/), counts
-# from navigation start (performance.now()) to the first WebGL draw call, the first picture Qt
-# puts on the canvas; median of BEXALO_WEB_RUNS loads (9 by default). BEXALO_BROWSERS names the
+# from navigation start (performance.now()) to the first picture Qt puts on a canvas; median of
+# BEXALO_WEB_RUNS loads (9 by default). BEXALO_BROWSERS names the
 # engines (all three by default); BEXALO_WEB_BASELINE=0 leaves out the empty window (its build
 # and the rounds beside it).
 #
 # Usage: bench/web-bench.sh   (builds the site first when the program has changed, and the
-# baseline in a build folder of its own, build-web/baseline/)
+# baseline in a build folder of its own, build-web/baseline/), where the web release is built:
+# on Debian 12, inside the Debian 13 system,
+#   bash scripts/build/debian13-system.sh --run "bash bench/web-bench.sh"
 set -euo pipefail
 shopt -s inherit_errexit # a failing step inside $(...) fails the script too
 root=$(cd "$(dirname "$0")/.." && pwd)

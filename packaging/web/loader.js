@@ -8,9 +8,10 @@
 // disk (file://) makes no request; its Content-Security-Policy would refuse one anyway.
 //
 // The program is named by this script element's data-program attribute ("bexalo"; the
-// benchmark names its empty window there). The page calls loadBexalo() with what to show:
-//   canvas      the canvas the program draws into
-//   showCanvas  () the program runs: show the canvas
+// benchmark names its empty window there); its script defines the function that starts it,
+// NAME_entry. The page calls loadBexalo() with what to show:
+//   screen      the element the program's windows go into
+//   showScreen  () the program runs: show them
 //   showError   (text) it cannot start in this browser
 //   ended       () it has crashed, or left with an error. ("Esci", the normal end, does not come
 //               here: the program calls the page's bexaloProgramEnded() itself when its last
@@ -18,6 +19,7 @@
 "use strict";
 
 const bexaloProgram = document.currentScript.dataset.program;
+const bexaloEntry = bexaloProgram + "_entry";
 
 // What the one file carries in the page, as bytes: base64 text in script elements named
 // data-embedded=NAME, in pieces that join up in page order (the program's gzipped, the
@@ -104,10 +106,10 @@ function bexaloCompile() {
   });
 }
 
-// The program's script (emscripten's, which defines createQtAppInstance): already in the page
-// in the one file, else loaded from beside it.
+// The program's script (emscripten's, which defines the entry): already in the page in the one
+// file, else loaded from beside it.
 function bexaloScript() {
-  if (typeof createQtAppInstance === "function") return Promise.resolve();
+  if (typeof globalThis[bexaloEntry] === "function") return Promise.resolve();
   return new Promise((resolve, reject) => {
     const script = document.createElement("script");
     script.src = bexaloProgram + ".js";
@@ -155,7 +157,7 @@ function loadBexalo(page) {
     },
     locateFile: (name) => name,
     setStatus(text) {
-      if (text.startsWith("Running")) page.showCanvas();
+      if (text.startsWith("Running")) page.showScreen();
     },
     monitorRunDependencies() {},
     print: (text) => console.log(text),
@@ -173,12 +175,12 @@ function loadBexalo(page) {
       }
     },
     preRun: [(module) => {
-      module.qtContainerElements = [page.canvas];
+      module.qtContainerElements = [page.screen];
       module.qtFontDpi = 96;
     }],
   };
   // Once started, the program's own failures come through onAbort and quit above.
   Promise.all([bexaloScript(), compiled]).then(() => {
-    createQtAppInstance(config).catch(() => {});
+    globalThis[bexaloEntry](config).catch(() => {});
   }, failed);
 }

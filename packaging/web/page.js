@@ -17,8 +17,8 @@ function bexaloProgramEnded() {
 }
 document.getElementById("ricomincia").addEventListener("click", () => location.reload());
 loadBexalo({
-  canvas: schermo,
-  showCanvas: () => mostra(schermo),
+  screen: schermo,
+  showScreen: () => mostra(schermo),
   showError: (testo) => {
     if (typeof testo === "string" && testo)
       document.getElementById("testo-errore").textContent =

@@ -24,13 +24,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 BEXALO_CACHE=${BEXALO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bexalo}
 
 # What the program does not use stays out of every cross Qt (and tablet events, in CMake's
-# options that bexalo_cross_qt sets: Debian's source drops the tablet header wintab.h).
-# Relocatable: a static Qt then takes its prefix from the program's own folder, and keeps no
-# path of the cache in the program.
+# options that bexalo_cross_qt sets: Debian's source drops the tablet header wintab.h): the
+# modules it never links, image formats it never reads (it draws every picture itself), text
+# converters, PDF and Vulkan. They are built in unity batches (CMake's unity build, 32 sources
+# to an object), about half the steps; the Windows Qt turns that off again
+# (scripts/build/windows-build.sh). Relocatable: a static Qt then takes its prefix from the program's own folder, and keeps
+# no path of the cache in the program.
 bexalo_cross_qt_common_options=(
-    -static -release -nomake examples -nomake tests -feature-relocatable
+    -static -release -nomake examples -nomake tests -feature-relocatable -unity-build
     -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-printsupport
-    -no-feature-xml -no-feature-concurrent
+    -no-feature-xml -no-feature-concurrent -no-feature-vulkan -no-feature-pdf
+    -no-feature-jpeg -no-feature-gif -no-feature-ico
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -qt-host-path /usr
 )
 bexalo_cross_qt_toolchain_id=${bexalo_cross_qt_toolchain_id:-}
@@ -39,23 +44,24 @@ bexalo_cross_qt_toolchain_id=${bexalo_cross_qt_toolchain_id:-}
 bexalo_cross_qt_prefix_maps='-ffile-prefix-map=SOURCE/=qtbase/ -ffile-prefix-map=BUILD/=qtbase-build/'
 bexalo_cross_qt_patches=()
 
-# The Debian version of the host Qt, e.g. 6.4.2+dfsg-10: the cross Qt is built from its source.
+# The Debian version of the host Qt, e.g. 6.8.2+dfsg-9: the cross Qt is built from its source.
 bexalo_qt_debian_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev
 }
 
-# The releases are cross-built from the source of the machine's own Qt, with options and patches
-# made for Qt 6.4: Debian 12 builds them. Elsewhere this stops before any long work, with one line.
-bexalo_release_host_check() {
-    local version
-    version=$(bexalo_qt_debian_version 2>/dev/null ||
-        apt-cache show --no-all-versions qt6-base-dev 2>/dev/null | sed -n 's/^Version: //p')
-    version=${version#*:}
-    # (Not known yet, before apt's first update: bexalo_cross_qt asks again once Qt is installed.)
-    case $version in
-        "" | 6.4.*) return 0 ;;
-    esac
-    bexalo_fail "the Windows and web releases are built on Debian 12 (Qt 6.4); this system's Qt is $version: build them on Debian 12"
+# The Windows and web releases are cross-built from the source of Debian 13's Qt 6.8, with its
+# own Qt as the host Qt: on a Debian 13 machine in the clone itself, elsewhere inside a clean
+# Debian 13 system (scripts/build/debian13-system.sh), where every path that can reach a
+# release is fixed.
+bexalo_release_suite=trixie
+bexalo_release_qt_series=6.8
+
+# True where this machine is the Debian release that builds the Windows and web releases.
+bexalo_builds_releases_here() {
+    local codename
+    # shellcheck source=/dev/null
+    codename=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || return 1
+    [ "$codename" = "$bexalo_release_suite" ]
 }
 
 # Runs "$@" holding the lock LOCKFILE (the first argument).
@@ -153,8 +159,9 @@ bexalo_cross_qt() {
     bexalo_host_cmake_dir
     bexalo_cross_qt_common_cmake=(-DFEATURE_tabletevent=OFF -DQT_HOST_PATH_CMAKE_DIR="$BEXALO_HOST_CMAKE_DIR")
     local version key prefix
-    bexalo_release_host_check
-    version=$(bexalo_qt_debian_version)
+    version=$(bexalo_qt_debian_version) || bexalo_fail "qt6-base-dev is not installed" || return 1
+    [[ ${version#*:} == "$bexalo_release_qt_series".* ]] ||
+        bexalo_fail "the cross Qts are built from Qt $bexalo_release_qt_series; this system's is $version" || return 1
     key=$(bexalo_cross_qt_key "$version" "$@")
     prefix=$BEXALO_CACHE/qt-$name-${version%%+*}-$key
     # shellcheck disable=SC2034 # for the scripts that source this one
@@ -259,6 +266,8 @@ bexalo_cross_qt_build_steps() {
         { tail -n 60 "$build/build.log" >&2; return 1; }
     cmake --install "$build/qt" > "$build/install.log" 2>&1 ||
         { tail -n 30 "$build/install.log" >&2; return 1; }
+    # Which sources each unity object holds, for the licence notices, before the build folder goes.
+    python3 "$BEXALO_ROOT/scripts/build/unity-sources.py" "$build/qt" "$prefix/unity-sources.txt" || return 1
     rm -rf "$build" || return 1
     echo "Qt for $name built in $(( $(date +%s) - started )) s"
     touch "$prefix/.complete"

@@ -25,7 +25,7 @@ set -euo pipefail
 # shellcheck source=scripts/build/cross-qt.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cross-qt.sh"
 
-bexalo_debian13_suite=trixie
+bexalo_debian13_suite=$bexalo_release_suite
 # The command that makes the system (a test puts its own in place).
 BEXALO_MMDEBSTRAP=${BEXALO_MMDEBSTRAP:-mmdebstrap}
 
@@ -170,10 +170,10 @@ bexalo_debian13_stop() {
     bexalo_background_stop debian13
 }
 
-# Copies this tree into the system (the entry ENTRY's) at /root/bexalo, as it is now; the build
-# folders there stay.
+# Copies this tree into the system (the entry ENTRY's) at COPY (/root/bexalo unless named), as
+# it is now; the build folders there stay.
 bexalo_debian13_copy_tree() {
-    local dest=$1/root/root/bexalo
+    local dest=$1/root${2:-/root/bexalo}
     mkdir -p "$dest" || bexalo_fail "could not make $dest" || return 1
     find "$dest" -mindepth 1 -maxdepth 1 ! -name 'build*' ! -name .git -exec rm -rf {} + ||
         bexalo_fail "could not empty $dest of the last run's copy" || return 1
@@ -205,8 +205,12 @@ bexalo_debian13_mount() {
     bexalo_debian13_mounted+=("$target")
 }
 
+# The cross Qts' part of the cache, where the system finds them: the same folder for every run
+# and every user, so that no path of the machine reaches a release.
+bexalo_debian13_qt_cache=/var/cache/bexalo
+
 bexalo_debian13_inside() {
-    local root=$1 task=$2
+    local root=$1 copy=$2 task=$3
     trap bexalo_debian13_unmount EXIT
     # The system's root a mount point of its own, as a machine's root is: a namespace made in
     # there (scripts/build/debian13-system.sh's own test makes one) can then make its mounts
@@ -216,33 +220,90 @@ bexalo_debian13_inside() {
     bexalo_debian13_mount -t sysfs sysfs "$root/sys"
     bexalo_debian13_mount --rbind /dev "$root/dev"
     bexalo_debian13_mount -t tmpfs tmpfs "$root/tmp"
-    cp -L /etc/resolv.conf "$root/etc/resolv.conf" || bexalo_fail "could not copy the name servers into $root"
+    mkdir -p "$BEXALO_CACHE/release-qt" "$root$bexalo_debian13_qt_cache"
+    bexalo_debian13_mount --bind "$BEXALO_CACHE/release-qt" "$root$bexalo_debian13_qt_cache"
+    # The machine's certificate authorities for the run, as its own programs trust them (a
+    # proxy of the machine's may sign what npm fetches); the system's own file stays as it was.
+    local ca=/etc/ssl/certs/ca-certificates.crt extra=()
+    if [ -s "$ca" ] && [ -f "$root$ca" ]; then
+        bexalo_debian13_mount --bind -o ro "$ca" "$root$ca"
+        extra+=(NODE_EXTRA_CA_CERTS="$ca")
+    fi
+    # (Put in place whole: another run in the system may be reading it.)
+    cp -L /etc/resolv.conf "$root/etc/resolv.conf.$$" && mv -f "$root/etc/resolv.conf.$$" "$root/etc/resolv.conf" ||
+        bexalo_fail "could not copy the name servers into $root"
+    [ -z "${SOURCE_DATE_EPOCH:-}" ] || extra+=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
+    [ -z "${BEXALO_BROWSERS:-}" ] || extra+=(BEXALO_BROWSERS="$BEXALO_BROWSERS")
+    [ -z "${BEXALO_MONKEY_SECONDS:-}" ] || extra+=(BEXALO_MONKEY_SECONDS="$BEXALO_MONKEY_SECONDS")
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "set -e; cd /root/bexalo; [ -d .git ] || git init -q; git add -A; $task"
+        BEXALO_CACHE="$bexalo_debian13_qt_cache" "${extra[@]}" \
+        bash -c "set -e; cd '$copy'; [ -d .git ] || git init -q; git add -A; $task"
 }
 
-# bexalo_debian13_run [TASK]: runs TASK (./test linux unless named) in the system, once ./test
-# has waited for the system's background set-up (bexalo_debian13_join), when it started one.
+# bexalo_debian13_run [TASK [COPY]]: runs TASK (./test linux unless named) in the system, in the
+# tree's copy at COPY (/root/bexalo unless named), once ./test has waited for the system's
+# background set-up (bexalo_debian13_join), when it started one.
 bexalo_debian13_run() {
-    local task=${1:-./test linux}
+    local task=${1:-./test linux} copy=${2:-/root/bexalo}
     bexalo_debian13_check || return 1
     local started made tested
     started=$(date +%s)
     bexalo_debian13_system || return 1
     made=$(date +%s)
-    bexalo_debian13_copy_tree "$BEXALO_DEBIAN13" || return 1
-    echo "Running $task in Debian 13 ($BEXALO_DEBIAN13/root)"
+    bexalo_debian13_copy_tree "$BEXALO_DEBIAN13" "$copy" || return 1
+    echo "Running $task in Debian 13 ($BEXALO_DEBIAN13/root$copy)"
     # A namespace of its own: its mounts and processes end with it, whatever happens.
     unshare --mount --propagation private --pid --fork --kill-child \
-        bash "$BEXALO_ROOT/scripts/build/debian13-system.sh" --inside "$BEXALO_DEBIAN13/root" "$task"
+        bash "$BEXALO_ROOT/scripts/build/debian13-system.sh" --inside "$BEXALO_DEBIAN13/root" "$copy" "$task"
     tested=$(date +%s)
     echo "Debian 13: the system ready in $((made - started)) s, $task there in $((tested - made)) s"
 }
 
+# The commands that build or test the Windows and web releases run where those are built:
+#   bexalo_release_in COPY TASK   TASK (a bash command line) in this tree on Debian 13; elsewhere
+#                        in the system's copy of the tree at COPY
+#   bexalo_release_run TASK [FOLDER...]   TASK in the copy /root/bexalo, and then, where that is
+#                        the system's, FOLDERs (of the tree) copied back into this clone, each
+#                        made afresh
+#   bexalo_release_qt NAME   the cross Qt NAME (windows or web), built or found, in a copy of
+#                        its own, so that the Qts' builds in the background never meet the run in
+#                        the foreground
+bexalo_release_in() {
+    local copy=$1 task=$2
+    if bexalo_builds_releases_here; then
+        (cd "$BEXALO_ROOT" && bash -c "set -e; $task")
+        return
+    fi
+    bexalo_source_date_epoch
+    bexalo_debian13_run "$task" "$copy"
+}
+
+bexalo_release_run() {
+    local task=$1 folder
+    shift
+    bexalo_release_in /root/bexalo "$task" || return 1
+    ! bexalo_builds_releases_here || return 0
+    for folder in "$@"; do
+        rm -rf "${BEXALO_ROOT:?}/$folder" && mkdir -p "$BEXALO_ROOT/$folder" &&
+            cp -a "$BEXALO_DEBIAN13/root/root/bexalo/$folder/." "$BEXALO_ROOT/$folder/" ||
+            bexalo_fail "could not bring $folder back from the Debian 13 system" || return 1
+    done
+}
+
+bexalo_release_qt() {
+    local name=$1 script
+    case $name in
+        windows) script=scripts/build/windows-build.sh ;;
+        web) script=scripts/build/web-qt.sh ;;
+        *) bexalo_fail "no cross Qt \"$name\"" || return 1 ;;
+    esac
+    bexalo_release_in "/root/bexalo-qt-$name" "source $script; bexalo_install_packages \"\${bexalo_build_packages[@]}\" \"\${bexalo_${name}_packages[@]}\"; bexalo_${name}_qt"
+}
+
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     case ${1:-} in
-        --inside) bexalo_debian13_inside "$2" "$3" ;;
+        --inside) bexalo_debian13_inside "$2" "$3" "$4" ;;
         --run) bexalo_debian13_run "${2:?--run takes a command}" ;;
         --system) bexalo_debian13_system && echo "$BEXALO_DEBIAN13/root" ;;
         "") bexalo_debian13_run ;;

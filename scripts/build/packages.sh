@@ -21,9 +21,6 @@ bexalo_desktop_packages=(
 )
 # Fuzzing the WAV check (scripts/test/fuzz-wav.sh): libFuzzer and the sanitizers' runtime.
 bexalo_fuzz_packages=(clang libclang-rt-dev)
-# Making the clean Debian 13 system (scripts/build/debian13-system.sh), and what it holds.
-bexalo_debian13_host_packages=(mmdebstrap)
-bexalo_debian13_packages=(git "${bexalo_build_packages[@]}" "${bexalo_desktop_packages[@]}")
 # The Windows cross build, its packages (NSIS, MSI) and its tests under Wine (7zip opens the
 # installer for scripts/test/find-build-paths.py).
 bexalo_windows_packages=(
@@ -43,3 +40,11 @@ bexalo_guide_test_packages=(chromium nodejs unzip python3)
 bexalo_release_compare_packages=(diffoscope-minimal)
 # The Linux benchmarks (bench/perf.sh): a display and the system-call count.
 bexalo_bench_packages=(xvfb xauth strace)
+# Making the clean Debian 13 system (scripts/build/debian13-system.sh), and what it holds: the
+# Linux part's sets, and everything the Windows and web releases are built and tested with.
+bexalo_debian13_host_packages=(mmdebstrap)
+bexalo_debian13_packages=(
+    git ca-certificates "${bexalo_build_packages[@]}" "${bexalo_desktop_packages[@]}" "${bexalo_fuzz_packages[@]}"
+    "${bexalo_windows_packages[@]}" "${bexalo_web_packages[@]}" "${bexalo_browser_packages[@]}"
+    "${bexalo_node_packages[@]}" "${bexalo_guide_test_packages[@]}" "${bexalo_release_compare_packages[@]}"
+)

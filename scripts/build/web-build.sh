@@ -10,7 +10,10 @@ BEXALO_WEB_SITE=$BEXALO_WEB_BUILD/site
 source "$BEXALO_ROOT/scripts/build/common.sh"
 # shellcheck source=scripts/build/web-qt.sh
 source "$BEXALO_ROOT/scripts/build/web-qt.sh"
-bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_web_packages[@]}"
+# (Where the releases are built in the Debian 13 system, the machine itself needs none of them.)
+if bexalo_builds_releases_here; then
+    bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_web_packages[@]}"
+fi
 # shellcheck source=scripts/test/browsers.sh
 source "$BEXALO_ROOT/scripts/test/browsers.sh"
 

@@ -32,7 +32,11 @@ bexalo_windows_qt() {
     compiler=$(x86_64-w64-mingw32-g++-posix --version) || bexalo_fail "the MinGW-w64 C++ compiler does not run"
     toolchain=$(sha256sum < "$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake")
     bexalo_cross_qt_toolchain_id="${compiler%%$'\n'*} $toolchain"
-    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -- \
+    # (The Direct2D platform plugin stays: without it Qt 6.8's windows plugin still refers to the
+    # DirectWrite font database, which then is not built.) Not in unity batches: MinGW's link
+    # takes in whole objects, so every batch the program touches comes in whole, and bexalo.exe
+    # grew from about 20 to 23.8 MB; the web program's link keeps only the functions it calls.
+    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -no-unity-build -- \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
 }
 

@@ -12,6 +12,8 @@ Every file the linker took in is accounted for, or the notices are not made:
   (sha1.cpp included by qcryptographichash.cpp); its name, copyright and licence come from its
   qt_attribution.json;
 - anything else through packaging/third-party.txt, which names its notice or why it needs none.
+A Qt built in unity batches names in its prefix which sources each batch's object holds
+(unity-sources.txt, scripts/build/unity-sources.py); a batch linked in counts as all of them.
 Data that goes in whole (fonts, colour profiles) is found by its bytes in the program.
 
 Usage: licence-notices.py --linked LIST --program FILE --build DIR --qt-prefix DIR --qt-source DIR
@@ -162,17 +164,36 @@ def under(path, folder):
     return os.path.commonpath([os.path.abspath(path), os.path.abspath(folder)]) == os.path.abspath(folder)
 
 
+def unity_sources(qt_prefix):
+    """{(archive, unity object): [sources]} of a Qt built in unity batches; empty for another."""
+    batches = {}
+    try:
+        with open(os.path.join(qt_prefix, "unity-sources.txt"), encoding="utf-8") as f:
+            for line in f:
+                archive, member, source = line.rstrip("\n").split("\t")
+                batches.setdefault((archive, member), []).append(source)
+    except FileNotFoundError:
+        pass
+    return batches
+
+
 def find_notices(linked_text, program_bytes, build, qt_prefix, qt, rules):
     """(Qt parts linked, rules that apply) for one link; fails on a file nobody accounts for."""
     members, objects = linked_inputs(linked_text, build)
     parts, applied, unknown = set(), {}, set()
+    batches = unity_sources(qt_prefix)
     inputs = [(a, m) for a, m in members] + [(o, None) for o in objects]
     for path, member in inputs:
         if under(path, build) and not under(path, qt_prefix):
             continue
         if under(path, qt_prefix):
-            source = object_source(member or os.path.basename(path))
-            parts.update(n for n, p in qt.parts.items() if source in p["carriers"])
+            if member and member.startswith("unity_"):
+                sources = batches.get((os.path.basename(path), member))
+                if not sources:
+                    raise NoticeError(f"{path}({member}) is a unity batch that unity-sources.txt does not list")
+            else:
+                sources = [object_source(member or os.path.basename(path))]
+            parts.update(n for n, p in qt.parts.items() if p["carriers"].intersection(sources))
             continue
         rule = next((r for r in rules if not r["pattern"].startswith("data:")
                      and fnmatch.fnmatch(path, r["pattern"])), None)

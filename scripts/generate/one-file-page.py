@@ -103,6 +103,10 @@ def main():
     loader, program = found[0]
     embedded = script(code(loader), ' data-program="%s"' % html.escape(program))
     scripts.extend(PIECE_READ)
+    try:
+        styles.extend(webpolicy.program_styles(os.path.join(site, program + ".wasm")))
+    except (OSError, ValueError) as e:
+        fail(str(e))
     embedded += data("bexalo-wasm", gzipped(os.path.join(site, program + ".wasm")), PIECE_READ)
     for sound in (n for n in names if n.endswith(".wav")):
         embedded += data("bexalo-sound-" + sound, read(os.path.join(site, sound), "rb"))

@@ -15,13 +15,16 @@ connection. One rule for both forms, and the teacher's guide, written here once:
 
 Both allow WebAssembly ('wasm-unsafe-eval') and nothing else built at run time: no
 'unsafe-eval' (the program is linked with -sDYNAMIC_EXECUTION=0), no inline script or style
-that is not the page's own.
+that is not the page's own or the program's. The program's is the style element Qt puts in the
+page for its windows: its text is read from the program that was built (program_styles), never
+copied by hand, and allowed by its hash.
 
-    webpolicy.py      prints the site's policy
+    webpolicy.py PROGRAM.wasm    prints the site's policy for that program
 """
 import base64
 import hashlib
 import os
+import sys
 
 
 def source_hash(text):
@@ -60,7 +63,29 @@ def guide(style_text):
     ])
 
 
-SITE = policy(["'self'"], ["'self'", guide_style_hash()], ["'self'", "data:"], ["'self'"])
+# The first line of the style Qt's web platform puts in the page; the text runs from there to
+# the end of the C string that holds it in the program's data.
+QT_STYLE_START = b"\n.qt-screen {"
+
+
+def program_styles(wasm):
+    """The texts of the style elements the program WASM (a path) puts in the page. A program that
+    holds none is not one this policy was made for: it fails."""
+    with open(wasm, "rb") as f:
+        data = f.read()
+    start = data.find(QT_STYLE_START)
+    if start < 0 or data.find(QT_STYLE_START, start + 1) >= 0:
+        raise ValueError("%s does not hold Qt's window style once: is it a Qt program for the web?" % wasm)
+    end = data.find(b"\0", start)
+    if end < 0:
+        raise ValueError("%s: Qt's window style has no end" % wasm)
+    return [data[start:end].decode("utf-8")]
+
+
+def site(wasm):
+    """The site's policy, for the program WASM (a path)."""
+    return policy(["'self'"], ["'self'", guide_style_hash()] + [source_hash(t) for t in program_styles(wasm)],
+                  ["'self'", "data:"], ["'self'"])
 
 
 def one_file(script_texts, style_texts):
@@ -69,4 +94,9 @@ def one_file(script_texts, style_texts):
 
 
 if __name__ == "__main__":
-    print(SITE)
+    if len(sys.argv) != 2:
+        sys.exit("usage: webpolicy.py PROGRAM.wasm")
+    try:
+        print(site(sys.argv[1]))
+    except (OSError, ValueError) as e:
+        sys.exit("webpolicy.py: %s" % e)

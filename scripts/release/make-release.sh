@@ -32,11 +32,41 @@ bexalo_release_deb() {
         { tail -n 20 "$build/cpack.log" >&2; bexalo_fail "CPack made no .deb"; }
 }
 
+# The Windows and web releases into OUT (made afresh), where the releases are built (Debian 13):
+# the Windows zip, installer and MSI, the site's zip, the site in one page and guida.html, the
+# teacher's guide under the name the one page links; and OUT/system, the record's paragraph on
+# what built them.
+bexalo_release_cross() {
+    local out=$1 version web_version site windows_qt
+    bexalo_source_date_epoch
+    bexalo_windows_configure
+    windows_qt=$BEXALO_CROSS_QT
+    bexalo_windows_package >/dev/null
+    bexalo_web_build
+    version=$(bexalo_build_version "$BEXALO_WINDOWS_BUILD")
+    web_version=$(bexalo_build_version "$BEXALO_WEB_BUILD/program")
+    [ "$version" = "$web_version" ] ||
+        bexalo_fail "the builds disagree on the version: $version (Windows), $web_version (web)"
+    bexalo_release_names "$version"
+    rm -rf "$out"
+    mkdir -p "$out"
+    cp "$BEXALO_WINDOWS_BUILD/$bexalo_windows_zip_name" "$BEXALO_WINDOWS_BUILD/$bexalo_windows_setup_name" \
+        "$BEXALO_WINDOWS_BUILD/$bexalo_windows_msi_name" "$out/"
+    site=$BEXALO_RELEASE_WORK/$bexalo_web_folder_name
+    rm -rf "$site"
+    cp -r "$BEXALO_WEB_SITE" "$site"
+    python3 "$BEXALO_ROOT/scripts/release/reproducible-zip.py" "$site" "$out/$bexalo_web_zip_name"
+    cp "$BEXALO_WEB_BUILD/bexalo.html" "$out/$bexalo_one_file_name"
+    cp "$BEXALO_WEB_BUILD/guida.html" "$out/guida.html"
+    bexalo_release_system "Windows and web releases" "$windows_qt" "$BEXALO_CROSS_QT" > "$out/system"
+}
+
 # Every release into OUT (made afresh), each named with the version (scripts/release/file-names.sh):
-# the .deb, the Windows zip, installer and MSI, the site's zip, the site in one page; and
-# guida.html, the teacher's guide under the name the one page links, and SHA256SUMS.
+# the .deb, built here; the Windows and web releases (bexalo_release_cross), here on Debian 13,
+# elsewhere in the Debian 13 system (scripts/build/debian13-system.sh); SHA256SUMS, and the
+# record of what built them.
 bexalo_release() {
-    local out=$1 work=$BEXALO_RELEASE_WORK started version web_version windows_version site windows_qt web_qt
+    local out=$1 work=$BEXALO_RELEASE_WORK started version cross=$BEXALO_RELEASE_WORK/cross
     started=$(date +%s)
     bexalo_source_date_epoch
     if bexalo_clone_has_changes; then
@@ -45,36 +75,34 @@ bexalo_release() {
     echo "Release of $(git -C "$BEXALO_ROOT" log -1 --format='%h, %cI' 2>/dev/null || echo 'this source'): SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
     bexalo_release_deb
-    echo "  .deb made ($(($(date +%s) - started)) s)"
-    bexalo_windows_configure
-    windows_qt=$BEXALO_CROSS_QT
-    bexalo_windows_package >/dev/null
-    echo "  Windows releases made ($(($(date +%s) - started)) s)"
-    bexalo_web_build
-    web_qt=$BEXALO_CROSS_QT
-    echo "  site and one page made ($(($(date +%s) - started)) s)"
-
     version=$(bexalo_build_version "$BEXALO_BUILD")
-    windows_version=$(bexalo_build_version "$BEXALO_WINDOWS_BUILD")
-    web_version=$(bexalo_build_version "$BEXALO_WEB_BUILD/program")
-    [ "$version" = "$windows_version" ] && [ "$version" = "$web_version" ] ||
-        bexalo_fail "the builds disagree on the version: $version (Linux), $windows_version (Windows), $web_version (web)"
-
     bexalo_release_names "$version"
+    bexalo_release_system "$bexalo_deb_name" > "$work/system.deb"
+    echo "  .deb made ($(($(date +%s) - started)) s)"
+    if bexalo_builds_releases_here; then
+        bexalo_release_cross "$cross"
+    else
+        bexalo_release_run "bash scripts/release/make-release.sh --cross ${cross#"$BEXALO_ROOT"/}" "${cross#"$BEXALO_ROOT"/}"
+    fi
+    echo "  Windows and web releases made ($(($(date +%s) - started)) s)"
+
     rm -rf "$out"
     mkdir -p "$out"
     cp "$BEXALO_BUILD/deb/$bexalo_deb_name" "$out/"
-    cp "$BEXALO_WINDOWS_BUILD/$bexalo_windows_zip_name" "$BEXALO_WINDOWS_BUILD/$bexalo_windows_setup_name" \
-        "$BEXALO_WINDOWS_BUILD/$bexalo_windows_msi_name" "$out/"
-    site=$work/$bexalo_web_folder_name
-    rm -rf "$site"
-    cp -r "$BEXALO_WEB_SITE" "$site"
-    python3 "$BEXALO_ROOT/scripts/release/reproducible-zip.py" "$site" "$out/$bexalo_web_zip_name"
-    cp "$BEXALO_WEB_BUILD/bexalo.html" "$out/$bexalo_one_file_name"
-    cp "$BEXALO_WEB_BUILD/guida.html" "$out/guida.html"
+    local name
+    for name in "$bexalo_windows_zip_name" "$bexalo_windows_setup_name" "$bexalo_windows_msi_name" \
+        "$bexalo_web_zip_name" "$bexalo_one_file_name" guida.html; do
+        [ -f "$cross/$name" ] || bexalo_fail "the Windows and web builds made no $name (another version than the .deb's $version?)"
+        cp "$cross/$name" "$out/"
+    done
     bexalo_release_sums "$out"
-    bexalo_release_buildinfo "$out" "$version" "$windows_qt" "$web_qt"
+    bexalo_release_buildinfo "$out" "$version" "$work/system.deb" "$cross/system"
     echo "Release $version in $out ($(($(date +%s) - started)) s):"
     sed 's/^/  /' "$out/SHA256SUMS"
     echo "  and bexalo-$version.buildinfo, what built it"
 }
+
+# Inside the Debian 13 system, ./release runs this file for the Windows and web releases.
+if [ "${BASH_SOURCE[0]}" = "$0" ] && [ "${1:-}" = --cross ]; then
+    bexalo_release_cross "$BEXALO_ROOT/${2:?--cross takes a folder of the tree}"
+fi

@@ -8,10 +8,11 @@ Looks for every PATH (by default the clone this script is in, the cache, $BEXALO
 ~/.cache/bexalo, and the home folder: every build folder lies in the first two) in every file
 given or under every folder given, and inside what those files pack: zip archives, gzip, xz and
 brotli streams, .deb and tar archives, MSI packages (through msitools' msiextract), NSIS
-installers (through 7-Zip's 7zz), the files a page embeds in base64 pieces and its data:
-addresses. Each path is looked for as UTF-8 and as UTF-16 (the Windows API's strings). Names
-each file, by its place inside the packs, where one turns up, with the text around it; fails
-when any does, or when a pack cannot be opened (a search that could not look is no answer).
+installers (through 7-Zip: 7zz, or 7z where Debian's 7zip has no 7zz), the files a page embeds
+in base64 pieces and its data: addresses. Each path is looked for as UTF-8 and as UTF-16 (the
+Windows API's strings). Names each file, by its place inside the packs, where one turns up, with
+the text around it; fails when any does, or when a pack cannot be opened (a search that could
+not look is no answer).
 """
 import argparse
 import base64
@@ -26,6 +27,9 @@ import sys
 import tarfile
 import tempfile
 import zipfile
+
+# 7-Zip's program: 7zz in Debian 12's 7zip, 7z in Debian 13's.
+SEVEN_ZIP = shutil.which("7zz") or "7z"
 
 # A file embedded in a page by one-file-page.py: its base64 text in pieces, script elements that
 # name it; and, elsewhere in a page, long enough runs of base64 text (data: addresses).
@@ -85,7 +89,7 @@ class Search:
             self.unpack_with(where, data, ".msi", ["msiextract", "-C", "{out}", "{file}"])
         elif data.startswith(b"MZ") and b"NullsoftInst" in data:
             # One inside an installer is its uninstaller, which carries no files.
-            self.unpack_with(where, data, ".exe", ["7zz", "x", "-y", "-bd", "-o{out}", "{file}"],
+            self.unpack_with(where, data, ".exe", [SEVEN_ZIP, "x", "-y", "-bd", "-o{out}", "{file}"],
                              may_be_empty="!" in where)
         elif where.endswith(".br"):
             self.look(f"{where}!(brotli)", self.run(["brotli", "-d", "-c"], data))

@@ -8,8 +8,9 @@
         brotli files, as hosts that know only gzip do
 
 Nothing but files: no server code, no cookies. The first line printed is the address. Every
-answer carries the site's Content-Security-Policy (scripts/generate/webpolicy.py), which lets the page
-load and fetch from this server's own origin only.
+answer carries the site's Content-Security-Policy (scripts/generate/webpolicy.py) for the folder's
+one program (its one .wasm file), which lets the page load and fetch from this server's own
+origin only.
 
 Where a file has a precompressed twin beside it (NAME.br, NAME.gz, made by ./package-web) that
 is not older than it, and the request accepts that encoding, the twin is sent as the file with
@@ -53,12 +54,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".js": "text/javascript", ".ico": "image/x-icon",
                       ".wav": "audio/wav", ".txt": "text/plain; charset=utf-8"}
     encodings = ENCODINGS
+    policy = None  # the site's, set once the folder's program is known
 
     def log_message(self, *args):
         pass
 
     def end_headers(self):
-        self.send_header("Content-Security-Policy", webpolicy.SITE)
+        self.send_header("Content-Security-Policy", self.policy)
         super().end_headers()
 
     def send_head(self):
@@ -100,9 +102,17 @@ def main():
     args = [a for a in sys.argv[1:] if a != "--gzip-only"]
     folder = args[0]
     port = int(args[1]) if len(args) > 1 else 8080
-    handler = Handler
+    programs = sorted(n for n in os.listdir(folder) if n.endswith(".wasm"))
+    if len(programs) != 1:
+        sys.exit("serve-web.py: %s must hold one program (.wasm), not %d" % (folder, len(programs)))
+    try:
+        policy = webpolicy.site(os.path.join(folder, programs[0]))
+    except (OSError, ValueError) as e:
+        sys.exit("serve-web.py: %s" % e)
+    attributes = {"policy": policy}
     if "--gzip-only" in sys.argv[1:]:
-        handler = type("GzipOnlyHandler", (Handler,), {"encodings": [e for e in ENCODINGS if e[0] == "gzip"]})
+        attributes["encodings"] = [e for e in ENCODINGS if e[0] == "gzip"]
+    handler = type("SiteHandler", (Handler,), attributes)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=folder))
     print("http://127.0.0.1:%d/" % server.server_address[1], flush=True)
     try:

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -46,6 +47,47 @@ EM_JS(void, bexalo_page_keys_watch, (), {
     const record = (e) => { globalThis.bexaloPageKey = codeOf(e); };
     window.addEventListener('keydown', record, true);
     window.addEventListener('keyup', record, true);
+});
+
+// Each window is an element of the page of its own, and a key goes to the one the browser's
+// focus is in. A click on a window that a message box blocks leaves the focus outside every
+// window that may take keys, and Enter would go nowhere. A key pressed there goes to the topmost
+// window that may take it, as a window manager would send it, and the focus with it.
+EM_JS(void, bexalo_page_focus_keeper, (), {
+    const open = (w) => !w.classList.contains('blocked') && w.style.display !== 'none';
+    function topmostWindow() {
+        let top = null;
+        for (const host of document.querySelectorAll('#qt-shadow-container')) {
+            if (!host.shadowRoot)
+                continue;
+            for (const w of host.shadowRoot.querySelectorAll('.qt-window')) {
+                if (open(w) && (!top || Number(w.style.zIndex || 0) >= Number(top.style.zIndex || 0)))
+                    top = w;
+            }
+        }
+        return top;
+    }
+    function keep(e) {
+        if (!e.isTrusted)
+            return;
+        const path = e.composedPath();
+        if (path.some((n) => n.classList && n.classList.contains('qt-window') && open(n)))
+            return;
+        // The page's own controls (its button at the end) keep their keys.
+        const inProgram = path.some((n) => n.id === 'qt-shadow-container');
+        if (!inProgram && document.activeElement && document.activeElement !== document.body)
+            return;
+        const w = topmostWindow();
+        const canvas = w && w.querySelector('canvas');
+        if (!canvas)
+            return;
+        e.preventDefault();
+        e.stopImmediatePropagation();
+        canvas.focus();
+        canvas.dispatchEvent(new KeyboardEvent(e.type, e));
+    }
+    window.addEventListener('keydown', keep, true);
+    window.addEventListener('keyup', keep, true);
 });
 
 // The key being handled: the event the browser is dispatching if it is a key's, else the last
@@ -126,6 +168,11 @@ protected:
         }
         auto *window = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::Show) {
+            // Windows cast no shadow on the page, as the desktop's windows cast none here.
+            if (QWindow *handle = window->windowHandle();
+                handle && !handle->flags().testFlag(Qt::NoDropShadowWindowHint)) {
+                handle->setFlags(handle->flags() | Qt::NoDropShadowWindowHint);
+            }
             raised(window);
             QTimer::singleShot(0, this, &keepAllInside);
         } else if (event->type() == QEvent::WindowActivate) {
@@ -172,6 +219,7 @@ void setUpPlatform(QApplication &app)
 {
     addFonts();
     bexalo_page_keys_watch();
+    bexalo_page_focus_keeper();
     setPageKeyReader([] { return bexalo_page_key(); });
     app.installEventFilter(new PageKeeper(&app));
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -152,7 +152,7 @@ cat > "$work/fake/chroot" <<STUB
 echo "chroot \$*" >> "$work/mounts"
 STUB
 chmod +x "$work/fake/mount" "$work/fake/umount" "$work/fake/chroot"
-if PATH=$work/fake:$PATH bash "$root/scripts/build/debian13-system.sh" --inside "$work/system" "./test linux" \
+if PATH=$work/fake:$PATH bash "$root/scripts/build/debian13-system.sh" --inside "$work/system" /root/bexalo "./test linux" \
     >"$work/out" 2>&1; then
     fail "a run whose mount failed succeeded: $(cat "$work/out")"
 fi

@@ -107,7 +107,7 @@ if BEXALO_CACHE=$cache bash -c '
     set -euo pipefail
     source "$0/scripts/build/cross-qt.sh"
     bexalo_qt_debian_version() { echo 1.0; }
-    bexalo_release_host_check() { :; }
+    bexalo_release_qt_series=1
     bexalo_cross_qt test -no-gui' "$root" >"$work/out" 2>&1; then
     fail "a failed Qt build succeeded"
 fi

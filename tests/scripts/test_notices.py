@@ -145,6 +145,25 @@ class Notices(unittest.TestCase):
         for absent in ("Fonts Library", "Icc Library", "Our fonts"):
             self.assertNotIn(absent, text, "no resource or bytes of it linked")
 
+    def test_a_unity_batch_counts_as_every_source_it_holds(self):
+        # A Qt built in unity batches: the batch that holds qcryptographichash.cpp carries sha1.
+        write(os.path.join(self.prefix, "unity-sources.txt"),
+              "libQt6Core.a\tunity_1_cxx.cxx.obj\tqglobal.cpp\n"
+              "libQt6Core.a\tunity_1_cxx.cxx.obj\tqcryptographichash.cpp\n"
+              "libQt6Core.a\tunity_2_cxx.cxx.obj\tqstring.cpp\n")
+        result = self.run_notices("({qt}/lib/libQt6Core.a)unity_1_cxx.cxx.obj\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("Sha1 Library", self.notices())
+        result = self.run_notices("({qt}/lib/libQt6Core.a)unity_2_cxx.cxx.obj\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertNotIn("Sha1 Library", self.notices())
+        # A batch the list does not name cannot be accounted for: no notices are made.
+        os.remove(self.out)
+        result = self.run_notices("({qt}/lib/libQt6Core.a)unity_3_cxx.cxx.obj\n")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("unity_3_cxx.cxx.obj", result.stderr)
+        self.assertFalse(os.path.exists(self.out), "no notices written")
+
 
 if __name__ == "__main__":
     unittest.main()

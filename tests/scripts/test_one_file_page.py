@@ -7,6 +7,7 @@ import os
 import shutil
 import subprocess
 import sys
+import re
 import tempfile
 import unittest
 
@@ -14,6 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 SCRIPT = os.path.join(ROOT, "scripts", "generate", "one-file-page.py")
 CHARSET = '<meta charset="utf-8">'
+# The style Qt's web platform puts in the page, as the program's data holds it: a C string.
+QT_STYLE = "\n.qt-screen {\n    position: relative;\n}\n"
 
 
 class OneFilePage(unittest.TestCase):
@@ -27,7 +30,7 @@ class OneFilePage(unittest.TestCase):
         os.mkdir(site)
         for file in ("index.html", "loader.js", "page.js", "page.css"):
             shutil.copy(os.path.join(ROOT, "packaging", "web", file), site)
-        for file, content in {"bexalo.js": b"var bexaloProgram = 1;\n", "bexalo.wasm": b"\0asm\1\0\0\0",
+        for file, content in {"bexalo.js": b"var bexaloProgram = 1;\n", "bexalo.wasm": b"\0asm\1\0\0\0" + QT_STYLE.encode() + b"\0more data",
                               "favicon.ico": b"\0\0\1\0", "positivo.wav": b"RIFF\0\0\0\0WAVE",
                               "LICENSE.txt": b"The licence text.\n"}.items():
             with open(os.path.join(site, file), "wb") as f:
@@ -60,6 +63,22 @@ class OneFilePage(unittest.TestCase):
         self.assertNotIn(b'src="', page.replace(b'src="data:', b""))
         self.assertIn(b'id="LICENSE.txt">The licence text.', page)
 
+    def test_policy_allows_the_program_style_by_its_hash(self):
+        sys.path.insert(0, os.path.join(ROOT, "scripts", "generate"))
+        try:
+            import webpolicy
+        finally:
+            sys.path.pop(0)
+        site = self.site("site")
+        code, errors, page = self.make(site)
+        self.assertEqual(code, 0, errors)
+        style = webpolicy.source_hash(QT_STYLE)
+        head = page[:2048].decode("utf-8")
+        self.assertRegex(head, r"style-src [^;]*%s" % re.escape(style))
+        self.assertNotIn("unsafe-inline", head)
+        # The site's policy, for the same program, allows the same style.
+        self.assertIn(style, webpolicy.site(os.path.join(site, "bexalo.wasm")))
+
     def test_broken_site_stops_the_build(self):
         index = "index.html"
         cases = {
@@ -69,6 +88,8 @@ class OneFilePage(unittest.TestCase):
             "no icon": (index, lambda p: p.replace('<link rel="icon" href="favicon.ico">\n', ""), "must name its icon"),
             "two heads": (index, lambda p: p.replace("</head>", "</head><head>\n"), "one <head>"),
             "code built at run time": ("page.js", lambda p: p + "eval('1');\n", "page.js builds code at run time"),
+            "a program without Qt's style": ("bexalo.wasm", lambda p: p.replace(".qt-screen", ".screen"),
+                                             "does not hold Qt's window style"),
         }
         for name, (file, edit, message) in cases.items():
             with self.subTest(name):

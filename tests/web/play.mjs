@@ -145,14 +145,18 @@ export function wasmMemoryLimit(bytes) {
     const end = at + size;
     if (id === 5 && u32() > 0) return limits();
     if (id === 2) {
+      // (A name's length is read before the position moves past it: `at += u32()` would add
+      // it to the position before its own bytes.)
+      const skipName = () => { const length = u32(); at += length; };
       for (let n = u32(); n > 0; n--) {
-        at += u32(); // module name
-        at += u32(); // field name
+        skipName(); // module name
+        skipName(); // field name
         const kind = bytes[at++];
         if (kind === 2) return limits();
         if (kind === 0) u32(); // a function's type
         else if (kind === 1) { at++; limits(); } // a table
         else if (kind === 3) at += 2; // a global
+        else if (kind === 4) { at++; u32(); } // a tag
         else throw new Error("unknown import kind " + kind);
       }
     }

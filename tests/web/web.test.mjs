@@ -217,10 +217,10 @@ test("help refused three times: the message comes over 'Errato', blocks the prog
     await s.until(`the help offer (${attempt})`, (shot) => shows(s, shot, kind, OP1.help));
     await s.click(kind, ...OP1.no);
   }
-  // The message box, centred on the page, has its grey face left of its button.
+  // The message box, centred on the page, has its grey face between its text and its button.
   const centre = { x: Math.floor(VIEW.width / 2), y: Math.floor(VIEW.height / 2) };
   const boxUp = await s.until("the message to come up",
-    (shot) => shot.count("#EFEFEF", centre.x - 110, centre.y + 25, 80, 20) === 80 * 20);
+    (shot) => shot.count("#EFEFEF", centre.x - 50, centre.y - 30, 80, 12) === 80 * 12);
   boxUp.save("message-box");
   assert.ok(s.count(boxUp, kind, ...OP1.esito) > 30, "'Errato' still shown while the message is up");
   assert.ok(!shows(s, boxUp, kind, OP1.avanti), "'A V A N T I' not yet shown");
@@ -376,7 +376,8 @@ function get(url) {
 }
 
 test("every answer of the server carries the site's policy, which docs/web.md gives; the policy, not the test, refuses another server", async () => {
-  const policy = execFileSync("python3", [path.join(root, "scripts/generate/webpolicy.py")], { encoding: "utf8" }).trim();
+  const policy = execFileSync("python3", [path.join(root, "scripts/generate/webpolicy.py"), path.join(site, "bexalo.wasm")],
+    { encoding: "utf8" }).trim();
   assert.match(policy, /^default-src 'none'; /);
   assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
   for (const name of ["", "bexalo.wasm", "no-such-file"])
@@ -396,7 +397,9 @@ test("the program's heap may grow to the limit the build sets, far below what an
   // The program's script grows the heap up to _emscripten_get_heap_max() and no further; the
   // WebAssembly's own memory may declare no maximum, or none above it.
   const script = readFileSync(path.join(site, "bexalo.js"), "utf8");
-  const max = Number(/function _emscripten_get_heap_max\(\)\s*\{\s*return (\d+)\s*;?\s*\}/.exec(script)?.[1]);
+  // (Older emscripten writes a function, newer an arrow function.)
+  const found = /function _emscripten_get_heap_max\(\)\s*\{\s*return (\d+)\s*;?\s*\}|getHeapMax\s*=\s*\(\)\s*=>\s*(\d+)/.exec(script);
+  const max = Number(found?.[1] ?? found?.[2]);
   assert.ok(max > 0 && max <= limit, `the heap's maximum, ${max} bytes, is within the limit, ${limit}`);
   const declared = wasmMemoryLimit(readFileSync(path.join(site, "bexalo.wasm"))).maximum;
   assert.ok(declared === null || declared <= limit, `the memory's declared maximum, ${declared}`);
