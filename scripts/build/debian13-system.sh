@@ -12,7 +12,8 @@
 # no mark, and the next run starts it afresh.
 #
 # Each run copies this tree (every file git tracks or would track, as it is now) into the
-# system, and runs ./test linux there as root, in a mount and process namespace of its own:
+# system, and runs ./test linux there as root (without the sanitizer suite and the fuzzing, which
+# the machine's own linux part runs), in a mount and process namespace of its own:
 # /proc, /sys, /dev and a fresh /tmp are mounted for the run only, unmounted when it ends however
 # it ends, and nothing started inside outlives it. The build folders inside the system stay for
 # the next run.
@@ -241,11 +242,11 @@ bexalo_debian13_inside() {
         bash -c "set -e; cd '$copy'; [ -d .git ] || git init -q; git add -A; $task"
 }
 
-# bexalo_debian13_run [TASK [COPY]]: runs TASK (./test linux unless named) in the system, in the
+# bexalo_debian13_run [TASK [COPY]]: runs TASK (the linux part unless named) in the system, in the
 # tree's copy at COPY (/root/bexalo unless named), once ./test has waited for the system's
 # background set-up (bexalo_debian13_join), when it started one.
 bexalo_debian13_run() {
-    local task=${1:-./test linux} copy=${2:-/root/bexalo}
+    local task=${1:-BEXALO_SANITIZERS=no ./test linux} copy=${2:-/root/bexalo}
     bexalo_debian13_check || return 1
     local started made tested
     started=$(date +%s)
