@@ -33,10 +33,10 @@ bexalo_windows_qt() {
     toolchain=$(sha256sum < "$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake")
     bexalo_cross_qt_toolchain_id="${compiler%%$'\n'*} $toolchain"
     # (The Direct2D platform plugin stays: without it Qt 6.8's windows plugin still refers to the
-    # DirectWrite font database, which then is not built.) Not in unity batches: MinGW's link
-    # takes in whole objects, so every batch the program touches comes in whole, and bexalo.exe
-    # grew from about 20 to 23.8 MB; the web program's link keeps only the functions it calls.
-    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -no-unity-build -- \
+    # DirectWrite font database, which then is not built.) Optimised for size: in unity batches
+    # MinGW's link keeps more of each batch the program touches than it kept of single sources
+    # (bexalo.exe at -O2 grew from about 20 to 23.8 MB).
+    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -optimize-size -- \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
 }
 
