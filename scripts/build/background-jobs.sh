@@ -108,20 +108,32 @@ bexalo_foreground() {
     return "$status"
 }
 
+# Ends the process group that PID leads, and returns once nothing of it runs: the leader may be
+# gone while what it started (mmdebstrap cleaning up, a compiler) is still ending. Whatever
+# has not ended on SIGTERM within 10 s is killed.
+bexalo_background_end_group() {
+    local pid=$1 tries=100
+    kill -TERM -- -"$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    while kill -0 -- -"$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    kill -KILL -- -"$pid" 2>/dev/null || true
+}
+
 bexalo_background_stop() {
     local name names=("$@")
     if [ $# -eq 0 ]; then
         names=("${!bexalo_background_pids[@]}")
         if [ -n "$bexalo_foreground_pid" ]; then
-            kill -TERM -- -"$bexalo_foreground_pid" 2>/dev/null || true
-            wait "$bexalo_foreground_pid" 2>/dev/null || true
+            bexalo_background_end_group "$bexalo_foreground_pid"
             bexalo_foreground_pid=
         fi
     fi
     for name in "${names[@]}"; do
         [ -n "${bexalo_background_pids[$name]:-}" ] || continue
-        kill -TERM -- -"${bexalo_background_pids[$name]}" 2>/dev/null || true
-        wait "${bexalo_background_pids[$name]}" 2>/dev/null || true
+        bexalo_background_end_group "${bexalo_background_pids[$name]}"
         unset "bexalo_background_pids[$name]"
         bexalo_background_show "$name" "was stopped before it ended"
     done

@@ -56,6 +56,15 @@ rm -f "$log"
 sleep 0.5
 pgrep -f "sleep 1000 # $work/slow" >/dev/null && fail "a stopped job outlived the run"
 
+# A stopped job whose work takes a moment to end (as mmdebstrap unmounts and removes what it
+# made): the run ends only once that work has ended, not only the job's first process.
+status=$(run cleaning '
+    bexalo_background_start qt-cleaning 0 bash -c "bash -c \"trap \\\"sleep 1; touch $work/cleaned; exit 1\\\" TERM; touch $work/cleaning-started; sleep 1000 & wait\"; echo never"
+    while [ ! -f $work/cleaning-started ]; do sleep 0.1; done
+    bexalo_foreground bash -c "exit 3"')
+[ "$status" -eq 3 ] || fail "a failing part beside a job that cleans up: the run ended with $status, not 3: $(cat "$work/cleaning.out")"
+[ -f "$work/cleaned" ] || fail "the run ended while a stopped job was still cleaning up"
+
 # A job that succeeds: the part that needs it waits for it and shows what it said.
 status=$(run joined '
     bexalo_background_start qt-good 0 bash -c "sleep 1; echo the good one is built"

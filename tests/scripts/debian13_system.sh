@@ -100,6 +100,12 @@ done
 [ -f "$work/started" ] || fail "the hanging set-up never started: $(cat "$work/out")"
 kill -KILL -- -"$job" 2>/dev/null || true
 { wait "$job"; } 2>/dev/null || true
+# (Until the whole group has ended, not only its leader: the stopped set-up below is checked
+# for a stand-in left running.)
+for _ in $(seq 1 100); do
+    kill -0 -- -"$job" 2>/dev/null || break
+    sleep 0.1
+done
 [ "$(marks "$cache")" -eq 0 ] || fail "a killed set-up left a completion mark"
 
 out=$(STUB=ok make_system "$cache") || fail "the set-up after a killed one failed"
@@ -133,7 +139,7 @@ rm -f "$work/started"
 STUB=hang STARTED=$work/started timeout 30 bash -c "$(declare -f make_system); work=$work root=$root make_system $stopped stopped" \
     >"$work/out" 2>&1 || fail "stopping a set-up in the background failed or hung: $(cat "$work/out")"
 [ "$(marks "$stopped")" -eq 0 ] || fail "a set-up stopped in the background left a completion mark"
-! pgrep -f "$work/bin/mmdebstrap" >/dev/null || fail "a set-up stopped in the background left its mmdebstrap running"
+! pgrep -af "$work/bin/mmdebstrap" || fail "a set-up stopped in the background left its mmdebstrap running (above)"
 
 # The run inside the system, with stand-ins for mount, umount and chroot: a mount that fails
 # stops the run before anything runs in the system, and what was mounted is unmounted.
