@@ -27,8 +27,8 @@ BEXALO_CACHE=${BEXALO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bexalo}
 # options that bexalo_cross_qt sets: Debian's source drops the tablet header wintab.h): the
 # modules it never links, image formats it never reads (it draws every picture itself), text
 # converters, PDF and Vulkan. They are built in unity batches (CMake's unity build, 32 sources
-# to an object), about half the steps. Relocatable: a static Qt then takes its prefix from the program's own folder, and keeps
-# no path of the cache in the program.
+# to an object), about half the steps. Relocatable: a static Qt then takes its prefix from the
+# program's own folder, and keeps no path of the cache in the program.
 bexalo_cross_qt_common_options=(
     -static -release -nomake examples -nomake tests -feature-relocatable -unity-build
     -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-printsupport
