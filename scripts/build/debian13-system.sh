@@ -230,9 +230,13 @@ bexalo_debian13_inside() {
         bexalo_debian13_mount --bind -o ro "$ca" "$root$ca"
         extra+=(NODE_EXTRA_CA_CERTS="$ca")
     fi
-    # (Put in place whole: another run in the system may be reading it.)
-    cp -L /etc/resolv.conf "$root/etc/resolv.conf.$$" && mv -f "$root/etc/resolv.conf.$$" "$root/etc/resolv.conf" ||
-        bexalo_fail "could not copy the name servers into $root"
+    # (Put in place whole: another run in the system may be reading it. The copy's name is
+    # drawn, not made of the process number, which is 1 in every run's own namespace: two runs
+    # starting together, the two cross Qts', would take each other's copy away.)
+    local resolv
+    resolv=$(mktemp "$root/etc/resolv.conf.XXXXXX") && cp -L /etc/resolv.conf "$resolv" &&
+        chmod 644 "$resolv" && mv -f "$resolv" "$root/etc/resolv.conf" ||
+        { rm -f "${resolv:-}"; bexalo_fail "could not copy the name servers into $root"; }
     [ -z "${SOURCE_DATE_EPOCH:-}" ] || extra+=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
     [ -z "${BEXALO_BROWSERS:-}" ] || extra+=(BEXALO_BROWSERS="$BEXALO_BROWSERS")
     [ -z "${BEXALO_MONKEY_SECONDS:-}" ] || extra+=(BEXALO_MONKEY_SECONDS="$BEXALO_MONKEY_SECONDS")

@@ -166,4 +166,29 @@ grep -q "could not mount $work/system/proc" "$work/out" || fail "a failed mount 
 grep -q "^chroot" "$work/mounts" && fail "the run went on into the system after a failed mount: $(cat "$work/mounts")"
 grep -q "^umount -R $work/system$" "$work/mounts" || fail "what was mounted before the failure stays mounted: $(cat "$work/mounts")"
 
+# Two runs entering the system at once, each in a process namespace of its own as
+# bexalo_debian13_run makes them (the two cross Qts' jobs start so when the system is ready):
+# both put the name servers in place, though a slow mv lets their copies meet.
+cat > "$work/fake/mount" <<STUB
+#!/bin/bash
+echo "mount \$*" >> "$work/mounts"
+STUB
+cat > "$work/fake/mv" <<STUB
+#!/bin/bash
+sleep 1
+exec /usr/bin/mv "\$@"
+STUB
+chmod +x "$work/fake/mount" "$work/fake/mv"
+together=()
+for run in 1 2; do
+    PATH=$work/fake:$PATH BEXALO_CACHE=$work/together-cache unshare --pid --fork \
+        bash "$root/scripts/build/debian13-system.sh" --inside "$work/system" /root/bexalo true >"$work/together$run" 2>&1 &
+    together+=($!)
+done
+for run in 1 2; do
+    wait "${together[run - 1]}" || fail "of two runs entering the system at once, run $run failed: $(cat "$work/together$run")"
+done
+cmp -s /etc/resolv.conf "$work/system/etc/resolv.conf" || fail "the name servers are not the machine's in the system"
+[ -z "$(find "$work/system/etc" -name 'resolv.conf.*')" ] || fail "a copy of the name servers was left: $(ls "$work/system/etc")"
+
 finish "Debian 13 system"
