@@ -85,6 +85,9 @@ mkdir -p "$probed/empty"
 printf '<!doctype html>\n<html lang="it"><head><meta charset="utf-8"><script src="first.js"></script></head></html>\n' \
     > "$probed/empty/index.html"
 echo 'window.bexaloFirstDraw = performance.now();' > "$probed/empty/first.js"
+# The server sends every page the policy of the folder's program: the empty page goes under the
+# site's own.
+ln -sf "$BEXALO_WEB_SITE/bexalo.wasm" "$probed/empty/bexalo.wasm"
 
 # The bytes of one file as sent: its precompressed twin when there is one, else compressed here.
 packed() { # file suffix command...

@@ -9,7 +9,9 @@
 //                    "controls": { "Option1(0)": { "x": ..., "y": ..., "width": ..., "height": ...,
 //                                                  "left": ..., "top": ..., "container": ...,
 //                                                  "caption": ..., "backColor": "#FFE0C0",
-//                                                  "foreColor": ..., "visible": true }, ... } },
+//                                                  "foreColor": ..., "visible": true,
+//                                                  "accessibleName": ...,
+//                                                  "accessibleDescription": ... }, ... } },
 //     "frmOperativo1": ..., "FrmOperativo2": ... }
 //
 // Positions are twips: left and top from the control's container, x and y from the window's
@@ -66,7 +68,9 @@ QJsonObject control(const FormDesign &form, const ControlDesign &c)
             {"caption", QString::fromUtf8(c.caption)},
             {"backColor", colour(c.backColor)},
             {"foreColor", colour(c.foreColor)},
-            {"visible", c.visible}};
+            {"visible", c.visible},
+            {"accessibleName", QString::fromUtf8(c.accessibleName)},
+            {"accessibleDescription", QString::fromUtf8(c.accessibleDescription)}};
 }
 
 QJsonObject form(const FormDesign &f)

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) The bexalo developers
+
+// The page as a screen reader finds it: the controls of bexalo's windows by their roles and
+// names, and each activated as a screen reader activates it (the element's default action, a
+// click on the element itself), never by a place on the screen. In Chromium the roles, names,
+// descriptions and states come from the browser's own accessibility tree (DevTools'
+// Accessibility domain); Firefox's and WebKit's drivers offer no such tree, and there they are
+// read from the elements the program puts in the page for it, by the rules of HTML and ARIA
+// that those browsers apply: the `role`, the element's own kind (a button, a radio button),
+// `aria-label`, the text of a text, `aria-description`.
+import { BROWSER } from "./lib.mjs";
+import { formDesigns } from "./designs.mjs";
+
+// A control: { role, name, description, checked, disabled, focused }. Roles are ARIA's:
+// "button", "radio", "group", "img", "dialog", and "text" for a text.
+const CHROMIUM_ROLES = { image: "img", StaticText: "text", alertdialog: "dialog" };
+const ROLES = new Set(["button", "radio", "checkbox", "group", "img", "dialog", "text"]);
+
+// The elements of the layer, in the page's order, with what each says; runs in the page.
+function layerInPage(pick) {
+  const out = [];
+  const roots = [];
+  const collect = (root) => {
+    for (const el of root.querySelectorAll("*")) {
+      if (el.shadowRoot) {
+        roots.push(el.shadowRoot);
+        collect(el.shadowRoot);
+      }
+    }
+  };
+  collect(document);
+  for (const root of roots) {
+    for (const container of root.querySelectorAll(".qt-window-a11y-container")) {
+      const win = container.closest(".qt-window");
+      if (win && win.style.display === "none") continue;
+      for (const el of container.querySelectorAll("*")) {
+        if (el.closest("[hidden]")) continue;
+        const tag = el.tagName.toLowerCase();
+        const role = el.getAttribute("role")
+          || (tag === "button" ? "button" : tag === "input" ? el.type : el.hasAttribute("aria-live") ? "text" : "generic");
+        const node = {
+          role: role === "alertdialog" ? "dialog" : role,
+          name: (role === "text" ? el.textContent : el.getAttribute("aria-label") || "").trim(),
+          description: el.getAttribute("aria-description") || "",
+          checked: tag === "input" ? el.checked : false,
+          disabled: el.getAttribute("aria-disabled") === "true",
+          focused: root.activeElement === el,
+        };
+        if (pick && node.role === pick.role && node.name === pick.name) {
+          el.click();
+          return [node];
+        }
+        out.push(node);
+      }
+    }
+  }
+  return pick ? [] : out;
+}
+
+// The controls the page holds now, in its order.
+export async function controls(s) {
+  if (BROWSER !== "chromium") {
+    return (await s.page.evaluate(layerInPage, null)).filter((n) => ROLES.has(n.role));
+  }
+  return (await axNodes(s)).map(({ node }) => node);
+}
+
+async function cdpOf(s) {
+  if (!s.cdp) {
+    s.cdp = await s.page.createCDPSession();
+    await s.cdp.send("Accessibility.enable");
+  }
+  return s.cdp;
+}
+
+// The DOM nodes of the program's accessibility layer, the elements inside each window's
+// `qt-window-a11y-container` (not the page's own, nor Qt's window frames).
+async function layerNodes(cdp) {
+  const { root } = await cdp.send("DOM.getDocument", { depth: -1, pierce: true });
+  const ids = new Set();
+  const walk = (node, inside) => {
+    if (inside) ids.add(node.backendNodeId);
+    const attrs = node.attributes || [];
+    const here = inside || attrs.some((a, i) => i % 2 === 0 && a === "class" && / ?qt-window-a11y-container ?/.test(attrs[i + 1]));
+    for (const child of [...(node.children || []), ...(node.shadowRoots || [])]) walk(child, here);
+  };
+  walk(root, false);
+  return ids;
+}
+
+// Chromium's own accessibility tree, the nodes of the layer with a role of ROLES and their DOM
+// nodes.
+async function axNodes(s) {
+  const cdp = await cdpOf(s);
+  const layer = await layerNodes(cdp);
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const out = [];
+  for (const n of nodes) {
+    if (n.ignored || !layer.has(n.backendDOMNodeId)) continue;
+    const raw = n.role?.value;
+    const role = CHROMIUM_ROLES[raw] || raw;
+    if (!ROLES.has(role)) continue;
+    const prop = (name) => n.properties?.find((p) => p.name === name)?.value?.value;
+    out.push({
+      backend: n.backendDOMNodeId,
+      node: {
+        role,
+        name: String(n.name?.value ?? "").trim(),
+        description: String(n.description?.value ?? ""),
+        checked: prop("checked") === "true" || prop("checked") === true,
+        disabled: prop("disabled") === true,
+        focused: prop("focused") === true,
+      },
+    });
+  }
+  return out;
+}
+
+// Activates the control of that role and name, as a screen reader does.
+export async function activate(s, role, name) {
+  if (BROWSER !== "chromium") {
+    const done = await s.page.evaluate(layerInPage, { role, name });
+    if (!done.length) throw new Error(`no ${role} "${name}" in the page to activate`);
+    return;
+  }
+  const found = (await axNodes(s)).find(({ node }) => node.role === role && node.name === name);
+  if (!found) throw new Error(`no ${role} "${name}" in the accessibility tree to activate`);
+  const cdp = await cdpOf(s);
+  const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: found.backend });
+  await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+  await cdp.send("Runtime.releaseObject", { objectId: object.objectId });
+}
+
+// Polls the controls until `test(list)` gives something; fails naming `what` and what was there.
+export async function until(s, what, test, timeoutMs = 20000) {
+  const end = performance.now() + timeoutMs;
+  let list = [];
+  while (performance.now() < end) {
+    list = await controls(s);
+    const found = test(list);
+    if (found) return found;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}; the page held:\n` + list.map((n) => `  ${n.role} "${n.name}"`).join("\n"));
+}
+
+export const find = (list, role, name) => list.find((n) => n.role === role && n.name === name);
+
+// What a window's design calls its controls, { "Option1(0)": name, ... }, for those it names.
+export function designedNames(form) {
+  const names = {};
+  for (const [key, c] of Object.entries(formDesigns()[form].controls))
+    if (c.accessibleName) names[key] = c.accessibleName;
+  return names;
+}
