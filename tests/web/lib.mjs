@@ -6,6 +6,7 @@
 // read pixel by pixel, and the windows of bexalo found in the page. Window coordinates are the
 // client pixels of the desktop end-to-end tests.
 import { execFileSync, spawn } from "node:child_process";
+import { before, after } from "node:test";
 import { existsSync, mkdtempSync, rmSync, writeFileSync, mkdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -56,6 +57,21 @@ export async function serve(folder = site, options = []) {
 // The browser the tests drive: "chromium" (the default), "firefox" or "webkit", from
 // BEXALO_BROWSER.
 export const BROWSER = process.env.BEXALO_BROWSER || "chromium";
+
+// For a test file that plays the site: its server and the browser, started before the file's
+// first test and ended after its last (run.server, run.browser).
+export function siteInBrowser() {
+  const run = {};
+  before(async () => {
+    run.server = await serve();
+    run.browser = await launch(BROWSER);
+  });
+  after(async () => {
+    await run.browser?.close();
+    run.server?.close();
+  });
+  return run;
+}
 
 // A browser, headless, with a profile of its own that is thrown away afterwards: Debian's
 // Chromium through its DevTools protocol, Debian's Firefox ESR through WebDriver BiDi, or

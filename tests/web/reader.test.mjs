@@ -6,22 +6,12 @@
 // Italian name, an exercise of each direction and level played and its verdict read through the
 // page's accessibility layer alone (reader.mjs), and the keyboard's focus followed by the
 // screen reader's. No screenshot, no place on the screen.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { serve, launch, Session, BROWSER } from "./lib.mjs";
+import { siteInBrowser, Session } from "./lib.mjs";
 import { controls, activate, until, find, designedNames } from "./reader.mjs";
 
-let server, browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch(BROWSER);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const run = siteInBrowser();
 
 const START = designedNames("FrmInizio");
 const OP = { op1: designedNames("frmOperativo1"), op2: designedNames("FrmOperativo2") };
@@ -33,7 +23,7 @@ const PLUS = { h: "CmdContaHp", da: "CmdContaDap", u: "CmdContaUp" };
 
 // A fresh page, once the start window's controls are in its accessibility layer.
 async function opened() {
-  const s = await Session.open(browser.browser, server.url);
+  const s = await Session.open(run.browser.browser, run.server.url);
   await until(s, "the start window's controls", (l) => find(l, "radio", VAI));
   return s;
 }

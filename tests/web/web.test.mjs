@@ -5,7 +5,7 @@
 // runs this file in each): the page served from a plain static server, played as a pupil plays
 // it, with the mouse, by touch and with the keyboard, read from screenshots; and the site's
 // Content-Security-Policy, which lets the page reach nothing but its own server.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, readdirSync, readFileSync, statSync, symlinkSync, rmSync } from "node:fs";
 import { createHash } from "node:crypto";
@@ -14,26 +14,16 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { execFileSync } from "node:child_process";
-import { serve, launch, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER } from "./lib.mjs";
+import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER } from "./lib.mjs";
 import { START, OP1, OP2, WINDOWS, shows, face, unitBeadsOp1 } from "./pupil.mjs";
 import {
   startWindow, openExercise, playRight, closeWindow, assertNothingStored, exitAndStartAgain, assertPolicyStops, wasmMemoryLimit,
 } from "./play.mjs";
 
-let server, browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch(BROWSER);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const run = siteInBrowser();
 
 async function started(options) {
-  const s = await Session.open(browser.browser, server.url, options);
+  const s = await Session.open(run.browser.browser, run.server.url, options);
   await startWindow(s);
   return s;
 }
@@ -43,7 +33,7 @@ async function soundsStarted(s) {
 }
 
 test("the page is Italian, titled Bexalo, has the icon, and the start window opens its curtains", async () => {
-  const s = await Session.open(browser.browser, server.url);
+  const s = await Session.open(run.browser.browser, run.server.url);
   assert.equal(await s.page.title(), "Bexalo");
   assert.equal(await s.page.evaluate(() => document.documentElement.lang), "it");
   assert.match(await s.page.evaluate(() => document.getElementById("caricamento").textContent), /Caricamento/);
@@ -86,7 +76,7 @@ test("with the mouse, one exercise of each direction at each level reaches Esatt
     await closeWindow(s, kind);
   }
   const wavs = (await s.loaded()).filter((name) => name.endsWith("/positivo.wav"));
-  assert.deepEqual(wavs, [server.url + "positivo.wav"], "positivo.wav fetched once, from beside the page");
+  assert.deepEqual(wavs, [run.server.url + "positivo.wav"], "positivo.wav fetched once, from beside the page");
   await s.page.waitForFunction(() => window.bexaloSoundsStarted >= 4, { timeout: 5000 });
   await assertNothingStored(s);
   assert.deepEqual(await s.refusedByPolicy(), [], "nothing refused by the site's policy");
@@ -101,7 +91,7 @@ test("by touch, an exercise reaches Esatto; a bad sound file is silent", async (
   writeSoundFile("ends in half a sample", path.join(bad, "positivo.wav"));
   const badServer = await serve(bad);
   try {
-    const s = await Session.open(browser.browser, badServer.url, { touch: true });
+    const s = await Session.open(run.browser.browser, badServer.url, { touch: true });
     await s.findStart();
     await s.until("the curtains to open", (shot) => s.pixel(shot, "start", 10, 300) === "#FFC0FF");
     const kind = await openExercise(s, "abacus", 2, "tap");
@@ -122,7 +112,7 @@ test("by touch, an exercise reaches Esatto; a bad sound file is silent", async (
 
 test("by touch on an iPad's page, 1024x768 and 820x1180, either exercise window reaches Esatto", async () => {
   for (const [view, direction] of [[{ width: 1024, height: 768 }, "picture"], [{ width: 820, height: 1180 }, "abacus"]]) {
-    const s = await Session.open(browser.browser, server.url, { touch: true, view });
+    const s = await Session.open(run.browser.browser, run.server.url, { touch: true, view });
     await startWindow(s);
     const kind = await openExercise(s, direction, 2, "tap");
     await playRight(s, kind, "tap");
@@ -290,7 +280,7 @@ test("when the browser window changes size every window stays inside the page, i
 
 test("on a 1920x1080 board, an exercise window maximised with its title band's button plays to Esatto and is restored", async () => {
   const view = { width: 1920, height: 1080 };
-  const s = await Session.open(browser.browser, server.url, { view });
+  const s = await Session.open(run.browser.browser, run.server.url, { view });
   await s.findStart();
   await s.until("the curtains to open", (shot) => s.pixel(shot, "start", 10, 300) === "#FFC0FF");
   const kind = await openExercise(s, "abacus", 1);
@@ -336,8 +326,8 @@ test("the program travels brotli-compressed to the browser (gzipped to WebKit), 
   const expected = createHash("sha256").update(readFileSync(path.join(site, "bexalo.wasm"))).digest("hex");
   const gzipServer = await serve(site, ["--gzip-only"]);
   try {
-    for (const [url, coding] of [[server.url, BEST], [gzipServer.url, "gzip"]]) {
-      const context = await browser.browser.createBrowserContext();
+    for (const [url, coding] of [[run.server.url, BEST], [gzipServer.url, "gzip"]]) {
+      const context = await run.browser.browser.createBrowserContext();
       const page = await context.newPage();
       await page.goto(url);
       // What the browser asks for and unpacks, byte for byte, as the page's own fetch sees it.
@@ -357,7 +347,7 @@ test("the program travels brotli-compressed to the browser (gzipped to WebKit), 
       await context.close();
     }
     // A client that accepts no encoding gets the file itself.
-    const plain = await get(server.url + "bexalo.wasm");
+    const plain = await get(run.server.url + "bexalo.wasm");
     assert.equal(plain.headers["content-encoding"], undefined);
     assert.equal(createHash("sha256").update(plain.body).digest("hex"), expected);
   } finally {
@@ -381,7 +371,7 @@ test("every answer of the server carries the site's policy, which docs/web.md gi
   assert.match(policy, /^default-src 'none'; /);
   assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
   for (const name of ["", "bexalo.wasm", "no-such-file"])
-    assert.equal((await get(server.url + name)).headers["content-security-policy"], policy, `the policy on /${name}`);
+    assert.equal((await get(run.server.url + name)).headers["content-security-policy"], policy, `the policy on /${name}`);
   const servers = readFileSync(path.join(root, "docs/web.md"), "utf8");
   assert.ok(servers.includes(`Header always set Content-Security-Policy "${policy}"`), "the Apache line of docs/web.md");
   assert.ok(servers.includes(`add_header Content-Security-Policy "${policy}" always;`), "the nginx line of docs/web.md");
