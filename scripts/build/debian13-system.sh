@@ -259,10 +259,15 @@ bexalo_debian13_run() {
     bexalo_debian13_copy_tree "$BEXALO_DEBIAN13" "$copy" || return 1
     echo "Running $task in Debian 13 ($BEXALO_DEBIAN13/root$copy)"
     # A namespace of its own: its mounts and processes end with it, whatever happens.
+    # The run's status checked here, not left to set -e: callers test this function's own
+    # (`bexalo_release_run ... || return 1`), and bash ignores set -e in a function so called.
+    local status=0
     unshare --mount --propagation private --pid --fork --kill-child \
-        bash "$BEXALO_ROOT/scripts/build/debian13-system.sh" --inside "$BEXALO_DEBIAN13/root" "$copy" "$task"
+        bash "$BEXALO_ROOT/scripts/build/debian13-system.sh" --inside "$BEXALO_DEBIAN13/root" "$copy" "$task" ||
+        status=$?
     tested=$(date +%s)
     echo "Debian 13: the system ready in $((made - started)) s, $task there in $((tested - made)) s"
+    [ "$status" -eq 0 ] || bexalo_fail "$task failed in Debian 13 (exit status $status)"
 }
 
 # The commands that build or test the Windows and web releases run where those are built:

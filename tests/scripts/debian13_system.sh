@@ -5,8 +5,8 @@
 # fails, hangs or works: a failed set-up fails the command, says so without naming the mirror, and
 # leaves nothing in the cache; one killed half-way leaves no completion mark, and the next run makes
 # the system afresh rather than finishing the half one; a made system is reused, and another package
-# set makes another; a mount that fails in the run stops it. Needs root (the set-up runs in a
-# namespace of its own), as the run does.
+# set makes another; a mount that fails in the run stops it, and a task that fails there fails
+# the run. Needs root (the set-up runs in a namespace of its own), as the run does.
 set -euo pipefail
 # shellcheck source=tests/scripts/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -190,5 +190,27 @@ for run in 1 2; do
 done
 cmp -s /etc/resolv.conf "$work/system/etc/resolv.conf" || fail "the name servers are not the machine's in the system"
 [ -z "$(find "$work/system/etc" -name 'resolv.conf.*')" ] || fail "a copy of the name servers was left: $(ls "$work/system/etc")"
+
+# A task that fails in the system fails the run, also where the caller tests the run's status
+# and bash ignores set -e, as ./test runs the web and Windows parts and ./release its builds
+# (bexalo_release_run ... || return 1).
+cat > "$work/fake/chroot" <<STUB
+#!/bin/bash
+echo "chroot \$*" >> "$work/mounts"
+exit \${CHROOT_STATUS:-0}
+STUB
+for status in 0 3; do
+    if CHROOT_STATUS=$status PATH=$work/fake:$PATH BEXALO_CACHE=$cache bash -c '
+        set -euo pipefail
+        source "$0/scripts/build/debian13-system.sh"
+        bexalo_builds_releases_here() { false; }
+        bexalo_release_run "bash scripts/test/web-part.sh" || exit 1' "$root" >"$work/out" 2>&1; then
+        [ "$status" -eq 0 ] || fail "a task that failed in the system (status $status) passed: $(cat "$work/out")"
+    else
+        [ "$status" -ne 0 ] || fail "a task that passed in the system failed: $(cat "$work/out")"
+        grep -q "failed in Debian 13 (exit status $status)" "$work/out" ||
+            fail "a task that failed in the system says nothing: $(cat "$work/out")"
+    fi
+done
 
 finish "Debian 13 system"
