@@ -36,11 +36,7 @@ export async function launchWebKit(display) {
   // One session at a time: a new one replaces one a failed test left open.
   const driver = spawn(process.env.BEXALO_WEBKITDRIVER || "WebKitWebDriver", [`--port=${port}`, "--replace-on-new-session"], {
     stdio: ["ignore", "ignore", "inherit"],
-    // Skia's CPU path: on its GPU path (Mesa's software GL under Xvfb) WebKitGTK 2.54 now and
-    // then dies compiling one of Skia's own canvas shaders ("integer is too large: 255", the
-    // web process gone in the middle of a test). Safari, which these tests stand for, draws
-    // without Skia.
-    env: { ...process.env, DISPLAY: display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1" },
+    env: { ...process.env, DISPLAY: display },
   });
   const base = `http://127.0.0.1:${port}`;
   const end = performance.now() + 20000;
