@@ -30,13 +30,23 @@ async function freePort() {
   return port;
 }
 
+// WebKitGTK's web process runs WebAssembly in its interpreter here, not in its two compilers:
+// each function its compilers install makes WebKit stop every thread that runs WebAssembly, the
+// page's main thread among them, with a signal (thousands while the program starts, strace
+// shows), and the signal's handler leaves errno set. When that lands while Skia, on the same
+// thread, parses one of its own canvas shaders, Skia reads the stale errno as a bad number
+// ("integer is too large: 255") and aborts the web process, which failed a test now and then.
+// Safari stops threads without signals, so it has no such fault; the program's own code is the
+// same under either.
+const WEBKIT_ENV = { JSC_useBBQJIT: "false", JSC_useOMGJIT: "false" };
+
 // WebKitWebDriver on a free port of 127.0.0.1, drawing on `display`.
 export async function launchWebKit(display) {
   const port = await freePort();
   // One session at a time: a new one replaces one a failed test left open.
   const driver = spawn(process.env.BEXALO_WEBKITDRIVER || "WebKitWebDriver", [`--port=${port}`, "--replace-on-new-session"], {
     stdio: ["ignore", "ignore", "inherit"],
-    env: { ...process.env, DISPLAY: display },
+    env: { ...process.env, ...WEBKIT_ENV, DISPLAY: display },
   });
   const base = `http://127.0.0.1:${port}`;
   const end = performance.now() + 20000;
