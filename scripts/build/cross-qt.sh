@@ -12,6 +12,7 @@
 #       with, set by the caller beforehand:
 #       bexalo_cross_qt_toolchain_id      text naming the toolchain (compiler version, file hashes)
 #       bexalo_cross_qt_patches           patch files applied to a copy of the source
+#                                         (bexalo_cross_qt_patches_in FOLDER: its *.patch)
 #
 # Every entry is built under a lock, so two clones building at once wait for each other, and is
 # marked complete only when every step has succeeded; a failed step fails the script with a
@@ -127,6 +128,17 @@ bexalo_derive_source_lines() {
         [ -f "$f" ] || continue
         sed 's/^Types:.*$/Types: deb-src/' "$f" > "$out/$(basename "$f")"
     done
+}
+
+# bexalo_cross_qt_patches_in FOLDER: the patches of one cross Qt are the *.patch files of its
+# folder under packaging/ (each says why at its top), in the order of their names.
+bexalo_cross_qt_patches_in() {
+    bexalo_cross_qt_patches=()
+    local p
+    for p in "$BEXALO_ROOT/$1"/*.patch; do
+        [ -f "$p" ] && bexalo_cross_qt_patches+=("$p")
+    done
+    return 0
 }
 
 # The key of a cross Qt: a hash of everything that shapes it.

@@ -67,10 +67,6 @@ bexalo_web_qt() {
     local compiler
     compiler=$(emcc --version) || bexalo_fail "emscripten's emcc does not run"
     bexalo_cross_qt_toolchain_id=${compiler%%$'\n'*}
-    bexalo_cross_qt_patches=()
-    local p
-    for p in "$BEXALO_ROOT"/packaging/web/qt/*.patch; do
-        [ -f "$p" ] && bexalo_cross_qt_patches+=("$p")
-    done
+    bexalo_cross_qt_patches_in packaging/web/qt
     bexalo_cross_qt wasm "${bexalo_web_qt_options[@]}"
 }

@@ -35,8 +35,11 @@ bexalo_windows_qt() {
     # (The Direct2D platform plugin stays: without it Qt 6.8's windows plugin still refers to the
     # DirectWrite font database, which then is not built.) Optimised for size: in unity batches
     # MinGW's link keeps more of each batch the program touches than it kept of single sources
-    # (bexalo.exe at -O2 grew from about 20 to 23.8 MB).
-    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -optimize-size -- \
+    # (bexalo.exe at -O2 grew from about 20 to 23.8 MB). No text shaping with HarfBuzz, as on the
+    # web: the program shows short Italian texts in one font. The patches in
+    # packaging/windows/qt/ are part of the cache key.
+    bexalo_cross_qt_patches_in packaging/windows/qt
+    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -optimize-size -no-feature-harfbuzz -- \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
 }
 
