@@ -132,6 +132,7 @@ bexalo_debian13_make() {
     # dpkg runs under eatmydata (mmdebstrap's own hook), without a sync for every file it
     # unpacks; the hook syncs once at its end, before the system is marked complete. And man-db
     # builds no index of the manual pages, which nobody reads there.
+    # shellcheck disable=SC2016 # "$1" is the hook's: mmdebstrap passes it the new system's root
     if ! unshare --mount --propagation private --pid --fork --kill-child \
         "$BEXALO_MMDEBSTRAP" --variant=minbase --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata \
         --essential-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections' \
