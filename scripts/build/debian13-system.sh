@@ -129,8 +129,14 @@ bexalo_debian13_make() {
     packages=$(IFS=,; echo "${bexalo_debian13_packages[*]}")
     # In a namespace of its own: what mmdebstrap mounts in the new system goes with it, even
     # when it is killed, so a half system holds no mount that removing it could descend into.
+    # dpkg runs under eatmydata (mmdebstrap's own hook), without a sync for every file it
+    # unpacks; the hook syncs once at its end, before the system is marked complete. And man-db
+    # builds no index of the manual pages, which nobody reads there.
+    # shellcheck disable=SC2016 # "$1" is the hook's: mmdebstrap passes it the new system's root
     if ! unshare --mount --propagation private --pid --fork --kill-child \
-        "$BEXALO_MMDEBSTRAP" --variant=minbase --include="$packages" "$bexalo_debian13_suite" "$entry/root" \
+        "$BEXALO_MMDEBSTRAP" --variant=minbase --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata \
+        --essential-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections' \
+        --include="$packages" "$bexalo_debian13_suite" "$entry/root" \
         "${bexalo_debian13_mirrors[@]}" > "$entry/make.log" 2>&1; then
         # The log names the mirror; what is shown of it does not.
         local line uri
