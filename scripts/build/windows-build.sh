@@ -44,14 +44,12 @@ bexalo_windows_qt() {
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
 }
 
-# Optimised for size, as its Qt and the web build are: the program draws a few forms, and -Os
-# compiles it and its tests in less time than -O3 does.
 bexalo_windows_configure() {
     bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_windows_packages[@]}"
     bexalo_windows_qt
     bexalo_qt_source
     bexalo_configure "$BEXALO_WINDOWS_BUILD" "$BEXALO_CROSS_QT" cmake -S "$BEXALO_ROOT" -B "$BEXALO_WINDOWS_BUILD" \
-        -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBEXALO_QT_SOURCE="$BEXALO_QT_SOURCE" \
+        -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXALO_QT_SOURCE="$BEXALO_QT_SOURCE" \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CROSS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="env;WINEPREFIX=$(bexalo_wine_unit_prefix "$BEXALO_WINDOWS_BUILD");$BEXALO_ROOT/scripts/test/run-under-wine.sh"
 }
