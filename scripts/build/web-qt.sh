@@ -37,26 +37,16 @@ bexalo_fake_emsdk() {
 }
 
 # What only the web Qt needs: the platform, no threads (a static page cannot send the headers
-# shared memory needs), small code, and what the program never uses, beside what every cross Qt
-# leaves out (scripts/build/cross-qt.sh): text shaping with HarfBuzz (it shows short Italian
-# texts in one font), parsers of rich text and style sheets (every text it shows is plain), MIME
-# types, gestures, settings, file system models and watchers, animations, XML streams, and the
-# widgets and dialogs it has none of (views and item models, text editing, combo boxes and
-# completers, the graphics view, date editing); and the hardening code that pads every local
-# variable and checks every container access of the C++ library, which on the web only makes
-# the program larger. The browser tests say whether a switch is safe.
+# shared memory needs), small code, and what the program never uses beyond what every cross Qt
+# leaves out (scripts/build/cross-qt.sh), which the Windows Qt keeps for its style and platform:
+# settings, animations, views and item models, text editing, combo boxes and the input dialog; and the hardening code
+# that pads every local variable and checks every container access of the C++ library, which on
+# the web only makes the program larger. The browser tests say whether a switch is safe.
 bexalo_web_qt_options=(
-    -platform wasm-emscripten -no-feature-thread -optimize-size -no-feature-harfbuzz
-    -no-feature-texthtmlparser -no-feature-cssparser -no-feature-style-stylesheet
-    -no-feature-mimetype -no-feature-gestures -no-feature-settings
-    -no-feature-filesystemmodel -no-feature-filesystemwatcher -no-feature-animation -no-feature-xmlstream
+    -platform wasm-emscripten -no-feature-thread -optimize-size
+    "${bexalo_cross_qt_unused_features[@]}" -no-feature-settings -no-feature-animation
     -no-feature-itemviews -no-feature-standarditemmodel -no-feature-proxymodel
-    -no-feature-textedit -no-feature-combobox -no-feature-completer -no-feature-graphicsview
-    -no-feature-datetimeparser -no-feature-datetimeedit -no-feature-calendarwidget
-    -no-feature-dockwidget -no-feature-mdiarea -no-feature-undoview
-    -no-feature-fontcombobox -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
-    -no-feature-wizard -no-feature-inputdialog -no-feature-progressdialog -no-feature-errormessage
-    -no-feature-splashscreen
+    -no-feature-textedit -no-feature-combobox -no-feature-inputdialog
     -no-feature-trivial_auto_var_init_pattern -no-feature-libcpp_hardening
 )
 

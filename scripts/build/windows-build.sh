@@ -32,14 +32,15 @@ bexalo_windows_qt() {
     compiler=$(x86_64-w64-mingw32-g++-posix --version) || bexalo_fail "the MinGW-w64 C++ compiler does not run"
     toolchain=$(sha256sum < "$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake")
     bexalo_cross_qt_toolchain_id="${compiler%%$'\n'*} $toolchain"
-    # (The Direct2D platform plugin stays: without it Qt 6.8's windows plugin still refers to the
-    # DirectWrite font database, which then is not built.) Optimised for size: in unity batches
-    # MinGW's link keeps more of each batch the program touches than it kept of single sources
-    # (bexalo.exe at -O2 grew from about 20 to 23.8 MB). No text shaping with HarfBuzz, as on the
-    # web: the program shows short Italian texts in one font. The patches in
-    # packaging/windows/qt/ are part of the cache key.
+    # No Direct2D platform plugin, a second build of the windows plugin's sources that the program
+    # never loads (-no-feature-direct2d1_1 leaves out that plugin only: Direct2D and DirectWrite
+    # stay, for the windows plugin's font database). Optimised for size: in unity batches MinGW's
+    # link keeps more of each batch the program touches than it kept of single sources (bexalo.exe
+    # at -O2 grew from about 20 to 23.8 MB). The patches in packaging/windows/qt/ (each says why at
+    # its top) are part of the cache key.
     bexalo_cross_qt_patches_in packaging/windows/qt
-    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -optimize-size -no-feature-harfbuzz -- \
+    bexalo_cross_qt windows -xplatform win32-g++ -static-runtime -no-opengl -optimize-size -no-feature-direct2d1_1 \
+        "${bexalo_cross_qt_unused_features[@]}" -- \
         -DCMAKE_TOOLCHAIN_FILE="$BEXALO_CACHE/toolchains/mingw-w64-x86_64.cmake"
 }
 

@@ -4,6 +4,7 @@
 #include "exercise/CountDescriptions.h"
 
 #include "controls/Form.h"
+#include "exercise/NomiPosto.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -11,21 +12,6 @@
 
 namespace bexalo {
 namespace {
-
-struct Nomi {
-    const char *colonna;
-    const char *perline;
-    const char *caselle;
-};
-
-// Indexed by Posto: hundreds, tens, units.
-constexpr std::array<Nomi, 3> kNomi{{
-    {"Frame6", "Picture21", "ImageH"},
-    {"Frame5", "Picture11", "ImageDA"},
-    {"Frame4", "Picture1", "ImageU"},
-}};
-
-size_t at(Posto posto) { return static_cast<size_t>(posto); }
 
 QString quanti(int n, const char *uno, const char *molti)
 {
@@ -54,23 +40,23 @@ QString descrizioneAbaco(int centinaia, int decine, int unita)
 QString descrizioneColonna(Posto posto, int quante)
 {
     static const char *const kPosto[3] = {"Centinaia", "Decine", "Unità"};
-    return QString::fromUtf8(kPosto[at(posto)]) + QStringLiteral(": ") + QString::number(quante);
+    return QString::fromUtf8(kPosto[indicePosto(posto)]) + QStringLiteral(": ") + QString::number(quante);
 }
 
 CountDescriptions::CountDescriptions(Form &window) : QObject(&window), m_abaco(widgetOf(window, "Frame3"))
 {
-    for (Posto posto : {Posto::Centinaia, Posto::Decine, Posto::Unita}) {
-        const Nomi &nomi = kNomi[at(posto)];
-        m_colonne[at(posto)] = widgetOf(window, nomi.colonna);
+    for (Posto posto : kPosti) {
+        const NomiPosto &nomi = kNomiPosto[indicePosto(posto)];
+        m_colonne[indicePosto(posto)] = widgetOf(window, nomi.colonna);
         for (int i = 1; i <= 10; ++i) {
             if (QWidget *w = widgetOf(window, nomi.perline, i)) {
-                m_perline[at(posto)].push_back(w);
+                m_perline[indicePosto(posto)].push_back(w);
                 w->installEventFilter(this);
             }
         }
         for (int i = 0; i <= 8; ++i) {
             if (QWidget *w = widgetOf(window, nomi.caselle, i)) {
-                m_caselle[at(posto)].push_back(w);
+                m_caselle[indicePosto(posto)].push_back(w);
                 w->installEventFilter(this);
             }
         }
@@ -83,9 +69,9 @@ bool CountDescriptions::eventFilter(QObject *watched, QEvent *event)
 {
     // Sent whenever the element's own Visible changes, on screen or not.
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-        for (Posto posto : {Posto::Centinaia, Posto::Decine, Posto::Unita}) {
-            const auto &perline = m_perline[at(posto)];
-            const auto &caselle = m_caselle[at(posto)];
+        for (Posto posto : kPosti) {
+            const auto &perline = m_perline[indicePosto(posto)];
+            const auto &caselle = m_caselle[indicePosto(posto)];
             if (std::find(perline.begin(), perline.end(), watched) != perline.end()) {
                 describeAbacus();
                 break;
@@ -105,8 +91,8 @@ void CountDescriptions::describeAbacus()
         return;
     }
     const QString text =
-        descrizioneAbaco(visibili(m_perline[at(Posto::Centinaia)]), visibili(m_perline[at(Posto::Decine)]),
-                         visibili(m_perline[at(Posto::Unita)]));
+        descrizioneAbaco(visibili(m_perline[indicePosto(Posto::Centinaia)]), visibili(m_perline[indicePosto(Posto::Decine)]),
+                         visibili(m_perline[indicePosto(Posto::Unita)]));
     if (m_abaco->accessibleDescription() != text) {
         m_abaco->setAccessibleDescription(text);
     }
@@ -114,11 +100,11 @@ void CountDescriptions::describeAbacus()
 
 void CountDescriptions::describeColumn(Posto posto)
 {
-    QWidget *colonna = m_colonne[at(posto)];
+    QWidget *colonna = m_colonne[indicePosto(posto)];
     if (!colonna) {
         return;
     }
-    const QString text = descrizioneColonna(posto, visibili(m_caselle[at(posto)]));
+    const QString text = descrizioneColonna(posto, visibili(m_caselle[indicePosto(posto)]));
     if (colonna->accessibleDescription() != text) {
         colonna->setAccessibleDescription(text);
     }

@@ -7,6 +7,7 @@
 #include "controls/Frame.h"
 #include "controls/MessageBox.h"
 #include "exercise/CountDescriptions.h"
+#include "exercise/NomiPosto.h"
 #include "exercise/OrdineColonne.h"
 #include "exercise/Sorteggio.h"
 #include "exercise/Tempi.h"
@@ -22,25 +23,6 @@ namespace bexalo {
 
 namespace {
 
-constexpr std::array<Posto, 3> kPosti{Posto::Centinaia, Posto::Decine, Posto::Unita};
-
-size_t at(Posto posto) { return static_cast<size_t>(posto); }
-
-struct NomiPosto {
-    const char *piu;
-    const char *meno;
-    const char *colonna;
-    const char *perline;
-    const char *caselle;
-};
-
-// Indexed by Posto: hundreds, tens, units.
-constexpr std::array<NomiPosto, 3> kNomi{{
-    {"CmdContaHp", "CmdContaHm", "Frame6", "Picture21", "ImageH"},
-    {"CmdContaDap", "CmdContaDam", "Frame5", "Picture11", "ImageDA"},
-    {"CmdContaUp", "CmdContaUm", "Frame4", "Picture1", "ImageU"},
-}};
-
 constexpr float kTopColonne = 960.0f;
 
 } // namespace
@@ -51,27 +33,27 @@ ExerciseWindow::ExerciseWindow(const FormDesign &design, Modulo1 &modulo, int ca
       m_cmdNo(get<CommandButton>("Cmdno")), m_aiuto(get<Frame>(helpFrame))
 {
     for (Posto posto : kPosti) {
-        const NomiPosto &nomi = kNomi[at(posto)];
-        m_piu[at(posto)] = get<CommandButton>(nomi.piu);
-        m_meno[at(posto)] = get<CommandButton>(nomi.meno);
-        m_colonne[at(posto)] = get<Control>(nomi.colonna);
+        const NomiPosto &nomi = kNomiPosto[indicePosto(posto)];
+        m_piu[indicePosto(posto)] = get<CommandButton>(nomi.piu);
+        m_meno[indicePosto(posto)] = get<CommandButton>(nomi.meno);
+        m_colonne[indicePosto(posto)] = get<Control>(nomi.colonna);
         for (int i = 1; i <= 10; ++i) {
-            m_perline[at(posto)][static_cast<size_t>(i)] = get<Control>(nomi.perline, i);
+            m_perline[indicePosto(posto)][static_cast<size_t>(i)] = get<Control>(nomi.perline, i);
         }
         for (int i = 0; i <= 8; ++i) {
-            m_caselle[at(posto)][static_cast<size_t>(i)] = get<Control>(nomi.caselle, i);
+            m_caselle[indicePosto(posto)][static_cast<size_t>(i)] = get<Control>(nomi.caselle, i);
         }
     }
     for (int i = 0; i < 7; ++i) {
         m_marker[static_cast<size_t>(i)] = get<Control>("lblH", i);
     }
 
-    connect(m_piu[at(Posto::Unita)], &CommandButton::Click, this, &ExerciseWindow::CmdContaUp_Click);
-    connect(m_meno[at(Posto::Unita)], &CommandButton::Click, this, &ExerciseWindow::CmdContaUm_Click);
-    connect(m_piu[at(Posto::Decine)], &CommandButton::Click, this, &ExerciseWindow::CmdContaDap_Click);
-    connect(m_meno[at(Posto::Decine)], &CommandButton::Click, this, &ExerciseWindow::CmdContaDam_Click);
-    connect(m_piu[at(Posto::Centinaia)], &CommandButton::Click, this, &ExerciseWindow::CmdContaHp_Click);
-    connect(m_meno[at(Posto::Centinaia)], &CommandButton::Click, this, &ExerciseWindow::CmdContaHm_Click);
+    connect(m_piu[indicePosto(Posto::Unita)], &CommandButton::Click, this, &ExerciseWindow::CmdContaUp_Click);
+    connect(m_meno[indicePosto(Posto::Unita)], &CommandButton::Click, this, &ExerciseWindow::CmdContaUm_Click);
+    connect(m_piu[indicePosto(Posto::Decine)], &CommandButton::Click, this, &ExerciseWindow::CmdContaDap_Click);
+    connect(m_meno[indicePosto(Posto::Decine)], &CommandButton::Click, this, &ExerciseWindow::CmdContaDam_Click);
+    connect(m_piu[indicePosto(Posto::Centinaia)], &CommandButton::Click, this, &ExerciseWindow::CmdContaHp_Click);
+    connect(m_meno[indicePosto(Posto::Centinaia)], &CommandButton::Click, this, &ExerciseWindow::CmdContaHm_Click);
     connect(m_cmdVerifica, &CommandButton::Click, this, &ExerciseWindow::CmdVerifica_Click);
     connect(m_cmdSi, &CommandButton::Click, this, &ExerciseWindow::Cmdsi_Click);
     connect(m_cmdNo, &CommandButton::Click, this, &ExerciseWindow::Cmdno_Click);
@@ -94,7 +76,7 @@ void ExerciseWindow::Form_Load()
     caption("LblOperazione", QString::number(m_esercizio.numOperazione));
     m_cmdVerifica->setShown(false);
     for (Posto posto : kPosti) {
-        m_piu[at(posto)]->setShown(true);
+        m_piu[indicePosto(posto)]->setShown(true);
     }
     m_cmdOperazione->setShown(false);
     caption("Label9", livelloEsercizio() == 1 ? QStringLiteral("   decine unità: da  u")
@@ -144,8 +126,8 @@ void ExerciseWindow::CmdVerifica_Click()
         caption("lblRisErrate", QString::number(m_esercizio.risErrate));
         for (Posto posto : kPosti) {
             if (esito.errato(posto)) {
-                m_piu[at(posto)]->setBackColor(kRosso);
-                m_meno[at(posto)]->setBackColor(kRosso);
+                m_piu[indicePosto(posto)]->setBackColor(kRosso);
+                m_meno[indicePosto(posto)]->setBackColor(kRosso);
             }
         }
         mostraAiuto();
@@ -220,11 +202,11 @@ void ExerciseWindow::mescolaColonne()
                           ? kTopColonne * float(scaleHeight()) / float(designHeight())
                           : kTopColonne;
     for (Posto posto : kPosti) {
-        Control *c = m_colonne[at(posto)];
+        Control *c = m_colonne[indicePosto(posto)];
         c->move(float(c->left()), top, float(c->width()), float(c->height()));
     }
     for (const PostoColonna &p : ordineColonne(drawColumnOrder(*m_modulo.random))) {
-        Control *c = m_colonne[at(p.colonna)];
+        Control *c = m_colonne[indicePosto(p.colonna)];
         c->move(float(m_marker[static_cast<size_t>(p.marker)]->left()), float(c->top()), float(c->width()),
                 float(c->height()));
     }
@@ -241,12 +223,12 @@ void ExerciseWindow::svuotaAbaco()
 
 Control *ExerciseWindow::perlina(Posto posto, int indice) const
 {
-    return indice >= 1 && indice <= 10 ? m_perline[at(posto)][static_cast<size_t>(indice)] : nullptr;
+    return indice >= 1 && indice <= 10 ? m_perline[indicePosto(posto)][static_cast<size_t>(indice)] : nullptr;
 }
 
 Control *ExerciseWindow::casella(Posto posto, int indice) const
 {
-    return indice >= 0 && indice <= 8 ? m_caselle[at(posto)][static_cast<size_t>(indice)] : nullptr;
+    return indice >= 0 && indice <= 8 ? m_caselle[indicePosto(posto)][static_cast<size_t>(indice)] : nullptr;
 }
 
 void ExerciseWindow::nascondiCaselle()
@@ -276,23 +258,23 @@ void ExerciseWindow::mostraPerlineDelleCifre()
 
 void ExerciseWindow::mostraPulsantiCentinaia(bool shown)
 {
-    m_piu[at(Posto::Centinaia)]->setShown(shown);
-    m_meno[at(Posto::Centinaia)]->setShown(shown);
+    m_piu[indicePosto(Posto::Centinaia)]->setShown(shown);
+    m_meno[indicePosto(Posto::Centinaia)]->setShown(shown);
 }
 
 void ExerciseWindow::coloraPulsanti(Colour colour)
 {
     for (Posto posto : kPosti) {
-        m_piu[at(posto)]->setBackColor(colour);
-        m_meno[at(posto)]->setBackColor(colour);
+        m_piu[indicePosto(posto)]->setBackColor(colour);
+        m_meno[indicePosto(posto)]->setBackColor(colour);
     }
 }
 
 void ExerciseWindow::abilitaPulsanti(bool enabled)
 {
     for (Posto posto : kPosti) {
-        m_piu[at(posto)]->setEnabled(enabled);
-        m_meno[at(posto)]->setEnabled(enabled);
+        m_piu[indicePosto(posto)]->setEnabled(enabled);
+        m_meno[indicePosto(posto)]->setEnabled(enabled);
     }
 }
 
