@@ -90,9 +90,9 @@ void CountDescriptions::describeAbacus()
     if (!m_abaco) {
         return;
     }
-    const QString text =
-        descrizioneAbaco(visibili(m_perline[indicePosto(Posto::Centinaia)]), visibili(m_perline[indicePosto(Posto::Decine)]),
-                         visibili(m_perline[indicePosto(Posto::Unita)]));
+    const QString text = descrizioneAbaco(visibili(m_perline[indicePosto(Posto::Centinaia)]),
+                                          visibili(m_perline[indicePosto(Posto::Decine)]),
+                                          visibili(m_perline[indicePosto(Posto::Unita)]));
     if (m_abaco->accessibleDescription() != text) {
         m_abaco->setAccessibleDescription(text);
     }
