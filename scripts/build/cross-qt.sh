@@ -39,11 +39,12 @@ bexalo_cross_qt_common_options=(
     -qt-host-path /usr
 )
 # What else the program never uses, left out of both cross Qts (the web Qt leaves out more,
-# scripts/build/web-qt.sh): text shaping with HarfBuzz (it shows short Italian texts in one
-# font), parsers of rich text and style sheets (every text it shows is plain), MIME types, gestures, file system models and watchers, XML streams, date parsing, and the
-# widgets and dialogs it has none of (completers, the graphics view, date editing, the calendar,
-# dock widgets, MDI areas, undo views, font combo boxes, the stock dialogs but the input dialog,
-# wizards, splash screens). The browser tests and the Windows tests say whether a switch is safe.
+# scripts/build/web-qt.sh): text shaping with HarfBuzz (it shows short Italian texts in one font),
+# parsers of rich text and style sheets (every text it shows is plain), MIME types, gestures, file
+# system models and watchers, XML streams, date parsing, and the widgets and dialogs it has none of
+# (completers, the graphics view, date editing, the calendar, dock widgets, MDI areas, undo views,
+# font combo boxes, the stock dialogs but the input dialog, wizards, splash screens). The browser
+# tests and the Windows tests say whether a switch is safe.
 # shellcheck disable=SC2034 # for the scripts that source this one
 bexalo_cross_qt_unused_features=(
     -no-feature-harfbuzz -no-feature-texthtmlparser -no-feature-cssparser -no-feature-style-stylesheet

@@ -36,12 +36,13 @@ bexalo_fake_emsdk() {
     export EMSDK=$sdk
 }
 
-# What only the web Qt needs: the platform, no threads (a static page cannot send the headers
-# shared memory needs), small code, and what the program never uses beyond what every cross Qt
-# leaves out (scripts/build/cross-qt.sh), which the Windows Qt keeps for its style and platform:
-# settings, animations, views and item models, text editing, combo boxes and the input dialog; and the hardening code
-# that pads every local variable and checks every container access of the C++ library, which on
-# the web only makes the program larger. The browser tests say whether a switch is safe.
+# What only the web Qt needs: the platform, no threads (a static page cannot send the headers shared
+# memory needs), small code, and what the program never uses beyond what every cross Qt leaves out
+# (scripts/build/cross-qt.sh), which the Windows Qt keeps for its style and platform: settings,
+# animations, views and item models, text editing, combo boxes and the input dialog; and the
+# hardening code that pads every local variable and checks every container access of the C++
+# library, which on the web only makes the program larger. The browser tests say whether a switch is
+# safe.
 bexalo_web_qt_options=(
     -platform wasm-emscripten -no-feature-thread -optimize-size
     "${bexalo_cross_qt_unused_features[@]}" -no-feature-settings -no-feature-animation
