@@ -215,6 +215,9 @@ bexalo_debian13_mount() {
 # The cross Qts' part of the cache, where the system finds them: the same folder for every run
 # and every user, so that no path of the machine reaches a release.
 bexalo_debian13_qt_cache=/var/cache/bexalo
+# Where the logs of the background jobs of a run inside go: on the system's own disk, not in the
+# run's /tmp, which goes with the run, so that the log a failure names is still there.
+bexalo_debian13_logs=/var/log/bexalo
 
 bexalo_debian13_inside() {
     local root=$1 copy=$2 task=$3
@@ -248,19 +251,29 @@ bexalo_debian13_inside() {
     [ -z "${BEXALO_MONKEY_SECONDS:-}" ] || extra+=(BEXALO_MONKEY_SECONDS="$BEXALO_MONKEY_SECONDS")
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        BEXALO_CACHE="$bexalo_debian13_qt_cache" "${extra[@]}" \
+        BEXALO_CACHE="$bexalo_debian13_qt_cache" BEXALO_LOGS="$bexalo_debian13_logs" "${extra[@]}" \
         bash -c "set -e; cd '$copy'; [ -d .git ] || git init -q; git add -A; $task"
 }
 
-# bexalo_debian13_run [TASK [COPY]]: runs TASK (the linux part unless named) in the system, in the
-# tree's copy at COPY (/root/bexalo unless named), once ./test has waited for the system's
-# background set-up (bexalo_debian13_join), when it started one.
+# bexalo_debian13_run [TASK [COPY [FOLDER...]]]: runs TASK (the linux part unless named) in the
+# system, in the tree's copy at COPY (/root/bexalo unless named), once ./test has waited for the
+# system's background set-up (bexalo_debian13_join), when it started one; then brings FOLDERs (of
+# the tree) back from there into this clone, each made afresh. One run at a time has a copy: a
+# second run that needs the same one (another clone's, ./release beside ./test) waits for it,
+# and says so.
 bexalo_debian13_run() {
     local task=${1:-BEXALO_SANITIZERS=no ./test linux} copy=${2:-/root/bexalo}
+    shift $(($# < 2 ? $# : 2))
     bexalo_debian13_check || return 1
-    local started made tested
+    local started
     started=$(date +%s)
     bexalo_debian13_system || return 1
+    bexalo_locked "$BEXALO_DEBIAN13/copy${copy//\//-}.lock" bexalo_debian13_run_locked "$started" "$task" "$copy" "$@"
+}
+
+bexalo_debian13_run_locked() {
+    local started=$1 task=$2 copy=$3 made tested folder
+    shift 3
     made=$(date +%s)
     bexalo_debian13_copy_tree "$BEXALO_DEBIAN13" "$copy" || return 1
     echo "Running $task in Debian 13 ($BEXALO_DEBIAN13/root$copy)"
@@ -273,7 +286,17 @@ bexalo_debian13_run() {
         status=$?
     tested=$(date +%s)
     echo "Debian 13: the system ready in $((made - started)) s, $task there in $((tested - made)) s"
-    [ "$status" -eq 0 ] || bexalo_fail "$task failed in Debian 13 (exit status $status)"
+    if [ "$status" -ne 0 ]; then
+        # What the failure names inside the system, as this machine sees it.
+        echo "bexalo: in what $task said, /root/… and $bexalo_debian13_logs are under $BEXALO_DEBIAN13/root here, $bexalo_debian13_qt_cache is $BEXALO_CACHE/release-qt" >&2
+        bexalo_fail "$task failed in Debian 13 (exit status $status)"
+        return 1
+    fi
+    for folder in "$@"; do
+        rm -rf "${BEXALO_ROOT:?}/$folder" && mkdir -p "$BEXALO_ROOT/$folder" &&
+            cp -a "$BEXALO_DEBIAN13/root$copy/$folder/." "$BEXALO_ROOT/$folder/" ||
+            bexalo_fail "could not bring $folder back from the Debian 13 system" || return 1
+    done
 }
 
 # The commands that build or test the Windows and web releases run where those are built:
@@ -287,24 +310,19 @@ bexalo_debian13_run() {
 #                        the foreground
 bexalo_release_in() {
     local copy=$1 task=$2
+    shift 2
     if bexalo_builds_releases_here; then
         (cd "$BEXALO_ROOT" && bash -c "set -e; $task")
         return
     fi
     bexalo_source_date_epoch
-    bexalo_debian13_run "$task" "$copy"
+    bexalo_debian13_run "$task" "$copy" "$@"
 }
 
 bexalo_release_run() {
-    local task=$1 folder
+    local task=$1
     shift
-    bexalo_release_in /root/bexalo "$task" || return 1
-    ! bexalo_builds_releases_here || return 0
-    for folder in "$@"; do
-        rm -rf "${BEXALO_ROOT:?}/$folder" && mkdir -p "$BEXALO_ROOT/$folder" &&
-            cp -a "$BEXALO_DEBIAN13/root/root/bexalo/$folder/." "$BEXALO_ROOT/$folder/" ||
-            bexalo_fail "could not bring $folder back from the Debian 13 system" || return 1
-    done
+    bexalo_release_in /root/bexalo "$task" "$@"
 }
 
 bexalo_release_qt() {

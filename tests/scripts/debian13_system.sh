@@ -213,4 +213,43 @@ for status in 0 3; do
     fi
 done
 
+# Two runs that need the same copy of the tree in the system at once (two clones, or ./release
+# beside ./test web): the second says that it waits, and starts in there only once the first has
+# ended; each run's background jobs keep their logs on the system's disk, not in its /tmp.
+cat > "$work/fake/chroot" <<STUB
+#!/bin/bash
+echo "start \$RUN" >> "$work/order"
+[[ " \$* " == *" BEXALO_LOGS=/var/log/bexalo "* ]] || echo "no log folder for \$RUN: \$*" >> "$work/order"
+while [ ! -e "$work/go-\$RUN" ]; do sleep 0.1; done
+echo "end \$RUN" >> "$work/order"
+STUB
+rm -f "$work/order"
+waits_for() { # FILE TEXT: polls FILE for TEXT, 30 s at most
+    for _ in $(seq 1 300); do
+        grep -q "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+two=()
+for run in a b; do
+    RUN=$run PATH=$work/fake:$PATH BEXALO_CACHE=$cache bash -c '
+        set -euo pipefail
+        source "$0/scripts/build/debian13-system.sh"
+        bexalo_debian13_run "true" /root/bexalo' "$root" >"$work/two-$run" 2>&1 &
+    two+=($!)
+    if [ "$run" = a ]; then
+        waits_for "$work/order" "start a" || fail "the first of two runs never started: $(cat "$work/two-a")"
+    fi
+done
+waits_for "$work/two-b" "Waiting for another run" || fail "the second of two runs does not say that it waits: $(cat "$work/two-b")"
+grep -q "start b" "$work/order" && fail "the second of two runs entered the system while the first was there: $(cat "$work/order")"
+touch "$work/go-a" "$work/go-b"
+for run in a b; do
+    wait "${two[0]}" || fail "of two runs at once, run $run failed: $(cat "$work/two-$run")"
+    two=("${two[@]:1}")
+done
+[ "$(cat "$work/order")" = "$(printf 'start a\nend a\nstart b\nend b')" ] ||
+    fail "two runs at once met in the system: $(cat "$work/order")"
+
 finish "Debian 13 system"
