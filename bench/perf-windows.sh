@@ -14,7 +14,7 @@
 # Usage: bench/perf-windows.sh     (after ./package-windows; BEXALO_PERF_RUNS=11 by default;
 #                                   builds build-windows-bench/ beside build-windows/), where
 # the Windows release is built: on Debian 12, inside the Debian 13 system,
-#   bash scripts/build/debian13-system.sh --run "./package-windows && bash bench/perf-windows.sh"
+#   bash scripts/build/clean-system.sh --run "./package-windows && bash bench/perf-windows.sh"
 set -euo pipefail
 BENCH_DIR=$(cd "$(dirname "$0")" && pwd)
 # The release measured is the one in the Windows build folder; the programs timed are built in

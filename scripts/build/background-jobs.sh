@@ -16,7 +16,7 @@
 # it was doing; it does not wait for the part that needs the job. No job's log is deleted unread:
 # a log is removed only once bexalo_background_join has shown it, and is named where it stays.
 # The logs are in $BEXALO_LOGS, else in $TMPDIR or /tmp (inside the Debian 13 system, whose /tmp
-# goes with each run, in a folder of the system's own: scripts/build/debian13-system.sh).
+# goes with each run, in a folder of the system's own: scripts/build/clean-system.sh).
 # (Declared without a value: sourcing this file again keeps the jobs it knows of.)
 declare -gA bexalo_background_pids bexalo_background_logs
 bexalo_background_main=${bexalo_background_main:-$$}

@@ -161,3 +161,17 @@ bexalo_configure() {
 bexalo_configure_build() {
     bexalo_configure "$BEXALO_BUILD" host cmake --preset default -S "$BEXALO_ROOT" -B "$BEXALO_BUILD"
 }
+
+# bexalo_deb_package BUILD: the .deb, as CPack makes it, in BUILD/deb, from the build folder BUILD
+# configured with CMakePresets.json's preset "package": the program alone, with the release's
+# options, where a newer compiler's new warning stops nothing. The technician's ./package-deb and
+# ./release's .deb alike. Installs what it needs first.
+bexalo_deb_package() {
+    local build=$1
+    bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_deb_packages[@]}"
+    bexalo_configure "$build" host cmake --preset package -S "$BEXALO_ROOT" -B "$build"
+    cmake --build "$build" -j"$(nproc)"
+    rm -rf "$build/deb"
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/deb" >"$build/cpack.log" 2>&1 ||
+        { tail -n 20 "$build/cpack.log" >&2; bexalo_fail "CPack made no .deb"; }
+}

@@ -68,7 +68,7 @@ bexalo_qt_debian_version() {
 
 # The Windows and web releases are cross-built from the source of Debian 13's Qt 6.8, with its
 # own Qt as the host Qt: on a Debian 13 machine in the clone itself, elsewhere inside a clean
-# Debian 13 system (scripts/build/debian13-system.sh), where every path that can reach a
+# Debian 13 system (scripts/build/clean-system.sh), where every path that can reach a
 # release is fixed.
 bexalo_release_suite=trixie
 bexalo_release_qt_series=6.8
