@@ -42,8 +42,9 @@ bexalo_release_compare_packages=(diffoscope-minimal)
 # The Linux benchmarks (bench/perf.sh): a display and the system-call count.
 bexalo_bench_packages=(xvfb xauth strace)
 # What the .deb's build reads beyond the build set: appstreamcli, whose version says which form
-# of the metainfo the system knows (packaging/Desktop.cmake).
-bexalo_deb_packages=(appstream)
+# of the metainfo the system knows (packaging/Desktop.cmake), and file, without which CPack
+# finds no library the program needs.
+bexalo_deb_packages=(appstream file)
 # Making the clean Debian systems (scripts/build/clean-system.sh), and what each holds. Debian 13:
 # the Linux part's sets, and everything the Windows and web releases are built and tested with.
 # Debian 12: what the .deb is built with.
