@@ -29,7 +29,7 @@ bexalo_release_deb_here() {
     bexalo_release_names "$version"
     rm -rf "$out"
     mkdir -p "$out"
-    cp "$deb/$bexalo_deb_name" "$out/"
+    cp "$BEXALO_BUILD/deb/$bexalo_deb_name" "$out/"
     echo "$version" > "$out/version"
     bexalo_release_system "$bexalo_deb_name" > "$out/system"
 }
