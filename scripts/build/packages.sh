@@ -40,6 +40,8 @@ bexalo_guide_test_packages=(chromium nodejs unzip python3)
 bexalo_release_compare_packages=(diffoscope-minimal)
 # The Linux benchmarks (bench/perf.sh): a display and the system-call count.
 bexalo_bench_packages=(xvfb xauth strace)
+# Making the pictures of docs/ smaller (scripts/generate/screenshots.sh).
+bexalo_screenshot_packages=(optipng)
 # Making the clean Debian 13 system (scripts/build/debian13-system.sh), and what it holds: the
 # Linux part's sets, and everything the Windows and web releases are built and tested with.
 bexalo_debian13_host_packages=(mmdebstrap)

@@ -8,15 +8,15 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/build/common.sh
+source "$root/scripts/build/common.sh"
 program=$(readlink -f "${1:-$root/build/bexalo}")
 [ -x "$program" ] || { echo "no program at $program: build it first (cmake --build build --target bexalo)" >&2; exit 1; }
 docs=$root/docs
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-if ! command -v optipng >/dev/null; then
-    if [ "$(id -u)" -eq 0 ]; then apt-get install -y optipng; else sudo apt-get install -y optipng; fi
-fi
+bexalo_install_packages "${bexalo_screenshot_packages[@]}"
 
 bash "$root/tests/e2e/e2e_start.sh" "$program" "$shots"
 bash "$root/tests/e2e/e2e_exercises.sh" "$program" "$shots"
