@@ -45,6 +45,7 @@ if [ ! -f "$site/index.html" ] || [ ! -f "$site/bexalo.wasm" ]; then
 fi
 # shellcheck source=scripts/build/web-build.sh
 source "$root/scripts/build/web-build.sh"
+bexalo_web_build_packages
 bexalo_web_browsers
 bexalo_web_node_modules
 BEXALO_SHOT=$shots/web.png node --input-type=module -e "
