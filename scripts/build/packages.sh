@@ -41,6 +41,8 @@ bexalo_guide_test_packages=(chromium nodejs unzip python3)
 bexalo_release_compare_packages=(diffoscope-minimal)
 # The Linux benchmarks (bench/perf.sh): a display and the system-call count.
 bexalo_bench_packages=(xvfb xauth strace)
+# Making the pictures of docs/ smaller (scripts/generate/screenshots.sh).
+bexalo_screenshot_packages=(optipng)
 # What the .deb's build reads beyond the build set: appstreamcli, whose version says which form
 # of the metainfo the system knows (packaging/Desktop.cmake), and file, without which CPack
 # finds no library the program needs.
