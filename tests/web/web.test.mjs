@@ -97,6 +97,10 @@ test("by touch, an exercise reaches Esatto; a bad sound file is silent", async (
     const kind = await openExercise(s, "abacus", 2, "tap");
     await playRight(s, kind, "tap");
     await s.page.waitForFunction(() => window.bexaloSoundState === "silent", { timeout: 10000 });
+    // The page's line says so: the server sends the file whole and of its type, the file is wrong.
+    await s.page.waitForFunction(() => !document.getElementById("avviso-server").hidden
+      && /^Il server invia positivo\.wav, ma così com'è non si può usare/.test(document.getElementById("guasti").textContent),
+    { timeout: 10000 });
     // The whole bad file arrived (the page's list of what it fetched) and was refused.
     const size = statSync(path.join(bad, "positivo.wav")).size;
     const arrived = await s.page.evaluate(() => performance.getEntriesByType("resource")
