@@ -78,9 +78,17 @@ function bexaloFileFault(address, stops, response) {
 }
 
 // The page's style sheets have come or failed by now (a script waits for them); one the browser
-// refused has no sheet. The windows do not depend on them (page.js sets what they need).
-for (const link of document.querySelectorAll('link[rel="stylesheet"]'))
-  if (!link.sheet) bexaloFileFault(link.href, false);
+// refused has no sheet, or (in some engines) an empty one. The windows do not depend on them
+// (page.js sets what they need).
+for (const link of document.querySelectorAll('link[rel="stylesheet"]')) {
+  let rules = 0;
+  try {
+    rules = link.sheet ? link.sheet.cssRules.length : 0;
+  } catch (e) {
+    rules = -1; // a sheet whose rules the page may not read has come, from another origin
+  }
+  if (rules === 0) bexaloFileFault(link.href, false);
+}
 
 // A script of the page itself that did not come, before the page asked for the program: the
 // page cannot run. (A load error does not bubble; it passes the window on its way down.)
