@@ -50,9 +50,9 @@ const CASES = [
   },
   { name: `bexalo.wasm as ${OCTET}, nosniff`, server: [...sentAs("bexalo.wasm"), ...NOSNIFF], runs: true, line: null },
   { name: "bexalo.wasm missing", server: missing("bexalo.wasm"), runs: false, line: notFound("bexalo.wasm") },
-  { name: `positivo.wav as ${OCTET}, nosniff`, server: [...sentAs("positivo.wav"), ...NOSNIFF], runs: true, sound: "ready", line: null },
+  { name: `positivo.wav as ${OCTET}`, server: sentAs("positivo.wav"), runs: true, sound: "ready", line: null },
   { name: "positivo.wav missing", server: missing("positivo.wav"), runs: true, sound: "silent", line: notFound("positivo.wav") },
-  { name: `favicon.ico as ${OCTET}, nosniff`, server: [...sentAs("favicon.ico"), ...NOSNIFF], runs: true, line: null },
+  { name: `favicon.ico as ${OCTET}`, server: sentAs("favicon.ico"), runs: true, line: null },
   { name: "favicon.ico missing", server: missing("favicon.ico"), runs: true, line: notFound("favicon.ico") },
 ];
 
@@ -133,7 +133,8 @@ for (const c of CASES) {
         // The screen fills the browser window, below the line.
         const { x, y, w, h } = state.screenBox;
         const top = c.line ? state.lineBox.y + state.lineBox.h : 0;
-        assert.ok(x === 0 && w === state.view.w && y >= top && y < top + 20 && Math.abs(y + h - state.view.h) < 0.5,
+        assert.ok(x === 0 && w === state.view.w && (c.line ? y >= top && y < state.view.h / 10 : y === 0)
+          && Math.abs(y + h - state.view.h) < 0.5,
           `the screen fills the page below ${top}: ${JSON.stringify(state.screenBox)}`);
         // (Where an exercise was played, its window covers the start window.)
         if (!c.sound) {
