@@ -78,8 +78,8 @@ function bexaloFileFault(address, stops, response) {
 }
 
 // The page's style sheets have come or failed by now (a script waits for them); one the browser
-// refused has no sheet, or (in some engines) an empty one. The windows do not depend on them
-// (page.js sets what they need).
+// refused is left empty (Chromium, Firefox and WebKit alike: the link keeps a sheet of no
+// rules), or has none. The windows do not depend on them (page.js sets what they need).
 for (const link of document.querySelectorAll('link[rel="stylesheet"]')) {
   let rules = 0;
   try {
