@@ -13,7 +13,7 @@ import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { serve, siteInBrowser, Session, SIZES, bbox, site, root } from "./lib.mjs";
-import { startWindow, openExercise, playRight } from "./play.mjs";
+import { startWindow, openExercise, answerRight } from "./play.mjs";
 
 const run = siteInBrowser();
 
@@ -114,7 +114,9 @@ for (const c of CASES) {
     try {
       if (c.sound) {
         await startWindow(s);
-        await playRight(s, await openExercise(s, "picture", 1));
+        // The chime is fetched once a right answer is verified. (Where it is missing, the line
+        // then moves the windows down below it: they are not looked at again.)
+        await answerRight(s, await openExercise(s, "picture", 1));
         await s.page.waitForFunction((state) => window.bexaloSoundState === state, { timeout: 10000 }, c.sound);
       }
       const state = await settledState(s, c);
