@@ -14,7 +14,7 @@
 # Usage: bench/perf-windows.sh     (after ./package-windows; BEXALO_PERF_RUNS=11 by default;
 #                                   builds build-windows-bench/ beside build-windows/), where
 # the Windows release is built: on Debian 12, inside the Debian 13 system,
-#   bash scripts/build/debian13-system.sh --run "./package-windows && bash bench/perf-windows.sh"
+#   bash scripts/build/clean-system.sh --run "./package-windows && bash bench/perf-windows.sh"
 set -euo pipefail
 BENCH_DIR=$(cd "$(dirname "$0")" && pwd)
 # The release measured is the one in the Windows build folder; the programs timed are built in
@@ -89,16 +89,16 @@ done
 start_b=$(median <"$WORK/bexalo")
 start_0=$(median <"$WORK/baseline")
 
-version=$(bexalo_build_version "$RELEASE")
+bexalo_release_names "$(bexalo_build_version "$RELEASE")"
 size() { if [ -f "$1" ]; then stat -c %s "$1"; else echo "(none: run ./package-windows)"; fi; }
 row() { printf '%-46s %12s %12s %7s   %s\n' "$@"; }
 echo
 row "figure" "bexalo" "baseline" "ratio" "goal"
 row "start to window shown (ms, median of $RUNS)" "$start_b" "$start_0" \
     "$(ratio "$start_b" "$start_0")" "<= 1.15x"
-row "bexalo.exe, stripped (bytes)" "$(size "$RELEASE/stage/bexalo-$version-windows-x64/bexalo.exe")" \
+row "bexalo.exe, stripped (bytes)" "$(size "$RELEASE/stage/$bexalo_windows_folder_name/bexalo.exe")" \
     "$(size "$BUILD/bexalo_baseline.exe")" "" ""
-row "zip (bytes)" "$(size "$RELEASE/bexalo-$version-windows-x64.zip")" "" "" "< 10 MB"
-row "installer (bytes)" "$(size "$RELEASE/bexalo-$version-setup-x64.exe")" "" "" ""
-row "MSI (bytes)" "$(size "$RELEASE/bexalo-$version-x64.msi")" "" "" ""
+row "zip (bytes)" "$(size "$RELEASE/$bexalo_windows_zip_name")" "" "" "< 10 MB"
+row "installer (bytes)" "$(size "$RELEASE/$bexalo_windows_setup_name")" "" "" ""
+row "MSI (bytes)" "$(size "$RELEASE/$bexalo_windows_msi_name")" "" "" ""
 echo "runs (ms): bexalo $(tr '\n' ' ' <"$WORK/bexalo"); baseline $(tr '\n' ' ' <"$WORK/baseline")"

@@ -25,7 +25,7 @@
 # Usage: bench/web-bench.sh   (builds the site first when the program has changed, and the
 # baseline in a build folder of its own, build-web/baseline/), where the web release is built:
 # on Debian 12, inside the Debian 13 system,
-#   bash scripts/build/debian13-system.sh --run "bash bench/web-bench.sh"
+#   bash scripts/build/clean-system.sh --run "bash bench/web-bench.sh"
 set -euo pipefail
 shopt -s inherit_errexit # a failing step inside $(...) fails the script too
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -12,6 +12,7 @@
 #include "exercise/Modulo1.h"
 #include "start/CurtainStep.h"
 #include "start/FrmInizio.h"
+#include "start/FrmInizioTable.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -19,6 +20,17 @@
 #include <memory>
 
 using namespace bexalo;
+
+namespace {
+
+// The start window's client size in pixels, as its design table gives it.
+QSize designSize()
+{
+    const FormDesign &design = frmInizioDesign();
+    return {twipsToPixels(float(design.clientWidth)), twipsToPixels(float(design.clientHeight))};
+}
+
+} // namespace
 
 class tst_Curtains : public QObject {
     Q_OBJECT
@@ -172,7 +184,7 @@ void tst_Curtains::theCurtainsOpenCompletelyTickByTick_data()
     QTest::addColumn<int>("curtainWidth");
 
     // The window's outer width counts a border of four pixels each side before it is shown.
-    QTest::newRow("design size: a 15-twip strip at the end") << 794 << 6015;
+    QTest::newRow("design size: a 15-twip strip at the end") << designSize().width() << 6015;
     QTest::newRow("a multiple of 75") << 792 << 6000;
     QTest::newRow("a strip of 60 at the end") << 800 << 6060;
 }
@@ -249,7 +261,7 @@ void tst_Curtains::aResizeAfterTheCurtainsOpenedLeavesThemOpen()
         QVERIFY(stillOpen("grown"));
         // Laid out for the new size: the frame grew with the window.
         QVERIFY(frame->QWidget::width() > designFrame.width());
-        m_window->resize(794, 554);
+        m_window->resize(designSize());
     } else if (change == QLatin1String("maximise")) {
         const QSize before = m_window->size();
         m_window->showMaximized();

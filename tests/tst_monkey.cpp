@@ -8,8 +8,10 @@
 // and stops at the first broken rule with the seed and the events that led there.
 //
 // BEXALO_MONKEY_EVENTS sets the number of events, BEXALO_MONKEY_SEED the seed, and
-// BEXALO_MONKEY_SECONDS the longest a run may take (0: no limit): on a slow or busy machine a run
-// stops there with fewer events (it says how many), rather than at the test's own time limit.
+// BEXALO_MONKEY_SECONDS the longest a run may take (0: no limit, Qt Test's own limit on a test
+// function included): on a slow or busy machine a run stops there with fewer events (it says how
+// many), rather than at the test's own time limit. A timed run that sends fewer events a second
+// than BEXALO_MONKEY_FLOOR (below) fails: the program has become far slower.
 #include "MonkeyRun.h"
 
 #include "controls/OptionButton.h"
@@ -23,6 +25,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
+
+#include <ctime>
+#include <limits>
 
 using namespace bexalo;
 using namespace bexalo::test;
@@ -42,11 +47,45 @@ constexpr std::uint32_t kDefaultSeed = 20261210;
 // with the machine busy with builds beside the tests.
 constexpr int kDefaultSeconds = 150;
 
+// The fewest events a timed run must send per second of the processor's time it had
+// (BEXALO_MONKEY_FLOOR overrides it; 0 for none): without it a program ten times slower would
+// only send fewer events in its time, and pass. Counted in the processor's time, which a busy
+// machine shares out but does not slow, so that a loaded CI machine keeps its rate. When the
+// floor came in (December 2026), on the 2-core development machine with two other builds and
+// tests beside it (load 7 to 9), the plain build sent 4000 such events a second in the long run
+// and 2970 in the short one with the real sound, and the same build made ten times slower (each
+// step spinning nine times its own processor time) 260 and 190; the sanitizer build sent 680 and
+// 490. Each floor is the lower figure of its build over three, rounded down: about the middle, on
+// a logarithmic scale, between that figure and a tenth of it, a margin of three either way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultFloor = 150;
+#else
+constexpr int kDefaultFloor = 900;
+#endif
+// A shorter run says little about the speed: the first program start is a good part of it.
+constexpr qint64 kShortestMeasuredMs = 2000;
+
 int envInt(const char *name, int fallback)
 {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
+}
+
+int budgetSeconds() { return envInt("BEXALO_MONKEY_SECONDS", kDefaultSeconds); }
+
+// The processor time this thread, which runs the program and the monkey, has had so far, in ms:
+// a busy machine gives it less of the processor's time, but not a slower processor. Where there is
+// no such clock, the time that has passed.
+qint64 processorMs(const QElapsedTimer &clock)
+{
+#if defined(Q_OS_UNIX)
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0) {
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    }
+#endif
+    return clock.elapsed();
 }
 
 } // namespace
@@ -338,6 +377,17 @@ private:
 class tst_Monkey : public QObject {
     Q_OBJECT
 
+public:
+    // With no limit, Qt Test's watchdog, which stops a test function after QTEST_FUNCTION_TIMEOUT
+    // milliseconds (590 s under CTest, tests/CMakeLists.txt), gets the longest it reads: an int's
+    // worth, 24 days. Qt Test reads the variable after this, once the tests start.
+    static void initMain()
+    {
+        if (budgetSeconds() <= 0) {
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
+        }
+    }
+
 private slots:
     void initTestCase();
     void randomEventsNeverBreakTheRules();
@@ -346,7 +396,7 @@ private slots:
 private:
     // Sends the events, then reports the run; fails with the log at the first broken rule.
     void runAndReport(Monkey &monkey, std::uint32_t seed, int events);
-    void report(const Monkey &monkey, std::uint32_t seed, qint64 ms);
+    void report(const Monkey &monkey, std::uint32_t seed, qint64 ms, qint64 processor);
 };
 
 // The offscreen platform says it cannot raise a window or pass on size hints each time it is
@@ -368,18 +418,33 @@ void tst_Monkey::runAndReport(Monkey &monkey, std::uint32_t seed, int events)
 {
     QElapsedTimer clock;
     clock.start();
-    const int seconds = envInt("BEXALO_MONKEY_SECONDS", kDefaultSeconds);
+    const qint64 processorStart = processorMs(clock);
+    const int seconds = budgetSeconds();
     const QDeadlineTimer budget =
         seconds > 0 ? QDeadlineTimer(qint64(seconds) * 1000) : QDeadlineTimer(QDeadlineTimer::Forever);
     monkey.run(events, budget);
-    report(monkey, seed, clock.elapsed());
+    const qint64 ms = clock.elapsed();
+    const qint64 processor = processorMs(clock) - processorStart;
+    report(monkey, seed, ms, processor);
+    if (QTest::currentTestFailed() || seconds <= 0 || processor < kShortestMeasuredMs) {
+        return;
+    }
+    const int floor = envInt("BEXALO_MONKEY_FLOOR", kDefaultFloor);
+    const qint64 perSecond = qint64(monkey.events()) * 1000 / processor;
+    QVERIFY2(perSecond >= floor,
+             qPrintable(QStringLiteral("%1 events in %2 ms of the processor's time, %3 a second: fewer than the "
+                                       "floor of %4 (BEXALO_MONKEY_FLOOR); the program has become far slower")
+                            .arg(monkey.events())
+                            .arg(processor)
+                            .arg(perSecond)
+                            .arg(floor)));
 }
 
-void tst_Monkey::report(const Monkey &monkey, std::uint32_t seed, qint64 ms)
+void tst_Monkey::report(const Monkey &monkey, std::uint32_t seed, qint64 ms, qint64 processor)
 {
-    qInfo("seed %u: %d events in %lld ms, %d program starts, %d verdicts, %d message boxes, both exercise "
-          "windows open after %d%% of the events",
-          seed, monkey.events(), ms, monkey.starts(), monkey.verdicts(), monkey.messageBoxes(),
+    qInfo("seed %u: %d events in %lld ms (%lld ms of the processor's time), %d program starts, %d verdicts, "
+          "%d message boxes, both exercise windows open after %d%% of the events",
+          seed, monkey.events(), ms, processor, monkey.starts(), monkey.verdicts(), monkey.messageBoxes(),
           monkey.events() > 0 ? int(qint64(monkey.bothOpen()) * 100 / monkey.events()) : 0);
     const QString asked = qEnvironmentVariable("BEXALO_MONKEY_LOG");
     if (monkey.failure().isEmpty() && asked.isEmpty()) {

@@ -16,10 +16,86 @@
 //   ended       () it has crashed, or left with an error. ("Esci", the normal end, does not come
 //               here: the program calls the page's bexaloProgramEnded() itself when its last
 //               window has gone.)
+//   cannotStart () a file of the site that the program needs did not come
+//
+// A file of the site that does not come as the page needs it (missing, or sent with a type the
+// browser refuses, as a server without the site's types in its list does: docs/web.md) is
+// named in the page's line #avviso-server (role="alert", so a screen reader says it), in its
+// #guasti, with what the server sends wrongly; the line's own text points the technician to
+// the instructions. Never a white page, never "loading" for ever.
 "use strict";
 
 const bexaloProgram = document.currentScript.dataset.program;
 const bexaloEntry = bexaloProgram + "_entry";
+
+// The types the browser takes each kind of file as; the first is the one to ask for. It
+// refuses a style sheet of another type, and a script too where the server forbids it to guess
+// (X-Content-Type-Options: nosniff).
+const bexaloTypes = {
+  css: ["text/css"],
+  js: ["text/javascript", "application/javascript", "application/x-javascript"],
+  wasm: ["application/wasm"],
+  wav: ["audio/wav", "audio/x-wav", "audio/wave", "audio/vnd.wave"],
+  ico: ["image/x-icon", "image/vnd.microsoft.icon"],
+};
+
+// The server's answer for a file of the site, without its bytes.
+function bexaloAsk(address) {
+  return fetch(address, { method: "HEAD", cache: "no-store" });
+}
+
+// What the server does wrong with the file at ADDRESS, which did not come as the page needs it,
+// in Italian: the RESPONSE it gave (asked again when not given).
+function bexaloWhy(address, response) {
+  const name = new URL(address, document.baseURI).pathname.split("/").pop();
+  return Promise.resolve(response || bexaloAsk(address)).then((answer) => {
+    if (!answer.ok) return `Il server non invia ${name} (errore ${answer.status}): la cartella del sito va ricopiata intera.`;
+    const sent = (answer.headers.get("Content-Type") || "").split(";")[0].trim().toLowerCase();
+    const right = bexaloTypes[name.split(".").pop()] || [];
+    if (right.length > 0 && !right.includes(sent))
+      return `Il server invia ${name} come "${sent || "nessun tipo"}" invece di "${right[0]}": va corretto il tipo nel server.`;
+    return `Il server invia ${name}, ma così com'è non si può usare: la cartella del sito va ricopiata intera.`;
+  }, () => `Il server non risponde alla richiesta di ${name}.`);
+}
+
+// The page that asked for the program to be started, once it has (loadBexalo).
+let bexaloPage = null;
+
+// The file at ADDRESS did not come as the page needs it: the page's line says why. STOPS: the
+// program cannot start without it; the page shows so, or, where its own script is what did not
+// come, its loading message goes.
+function bexaloFileFault(address, stops, response) {
+  if (stops) {
+    if (bexaloPage) bexaloPage.cannotStart();
+    else document.getElementById("caricamento").hidden = true;
+  }
+  return bexaloWhy(address, response).then((text) => {
+    const line = document.getElementById("avviso-server");
+    const faults = document.getElementById("guasti");
+    faults.textContent += (faults.textContent ? " " : "") + text;
+    line.hidden = false;
+  });
+}
+
+// The page's style sheets have come or failed by now (a script waits for them); one the browser
+// refused is left empty (Chromium, Firefox and WebKit alike: the link keeps a sheet of no
+// rules), or has none. The windows do not depend on them (page.js sets what they need).
+for (const link of document.querySelectorAll('link[rel="stylesheet"]')) {
+  let rules = 0;
+  try {
+    rules = link.sheet ? link.sheet.cssRules.length : 0;
+  } catch (e) {
+    rules = -1; // a sheet whose rules the page may not read has come, from another origin
+  }
+  if (rules === 0) bexaloFileFault(link.href, false);
+}
+
+// A script of the page itself that did not come, before the page asked for the program: the
+// page cannot run. (A load error does not bubble; it passes the window on its way down.)
+addEventListener("error", (event) => {
+  if (!bexaloPage && event.target instanceof HTMLScriptElement && event.target.src)
+    bexaloFileFault(event.target.src, true);
+}, true);
 
 // What the one file carries in the page, as bytes: base64 text in script elements named
 // data-embedded=NAME, in pieces that join up in page order (the program's gzipped, the
@@ -93,12 +169,30 @@ function bexaloSoundAddress(name) {
   return bexaloSoundAddresses[name];
 }
 
+// The program says in bexaloSoundState what became of its chime; "silent" when it did not come
+// or was refused. The sounds it fetched from the site are then looked at again, and the page's
+// line says what is wrong with them.
+(() => {
+  let state;
+  Object.defineProperty(globalThis, "bexaloSoundState", {
+    configurable: true,
+    get: () => state,
+    set: (value) => {
+      if (value === "silent" && state !== "silent")
+        for (const address of Object.values(bexaloSoundAddresses))
+          if (!address.startsWith("blob:")) bexaloFileFault(address, false);
+      state = value;
+    },
+  });
+})();
+
 // The program's WebAssembly: in the one file, the compile its pieces started while the page was
 // read; from the site, fetched and compiled while the program's script loads.
 function bexaloCompile() {
   if (bexaloEarly) return bexaloEarly.compiled;
-  return fetch(bexaloProgram + ".wasm").then((response) => {
-    if (!response.ok) throw new Error(response.status + " " + response.statusText + " " + response.url);
+  const address = bexaloProgram + ".wasm";
+  return fetch(address).catch(() => Promise.reject({ file: address })).then((response) => {
+    if (!response.ok) throw { file: address, response };
     // Streaming needs the right type; from a server that sends another, the bytes still compile.
     if ((response.headers.get("Content-Type") || "").startsWith("application/wasm"))
       return WebAssembly.compileStreaming(response);
@@ -114,7 +208,7 @@ function bexaloScript() {
     const script = document.createElement("script");
     script.src = bexaloProgram + ".js";
     script.onload = resolve;
-    script.onerror = () => reject(new Error(script.src));
+    script.onerror = () => reject({ file: script.src });
     document.head.appendChild(script);
   });
 }
@@ -129,6 +223,17 @@ function bexaloWebGL() {
 }
 
 function loadBexalo(page) {
+  bexaloPage = page;
+  // The site's icon is asked for once the program runs, not before: where it did not come, the
+  // browser shows its own and says nothing.
+  let icon = document.querySelector('link[rel="icon"]')?.href;
+  const checkIcon = () => {
+    const address = icon;
+    icon = null;
+    if (address && !address.startsWith("data:"))
+      bexaloAsk(address).then((response) => response.ok || bexaloFileFault(address, false, response),
+        () => bexaloFileFault(address, false));
+  };
   if (typeof WebAssembly !== "object") return page.showError("WebAssembly non disponibile");
   if (!bexaloWebGL()) return page.showError("WebGL non disponibile");
   // The one file unpacks its program with DecompressionStream (Chromium 80, Firefox 113,
@@ -142,9 +247,11 @@ function loadBexalo(page) {
       page.ended();
     }
   };
+  // A file the program needs that did not come is the server's fault, not the browser's.
   const failed = (error) => {
     console.error(error);
-    page.showError(String(error && error.message ? error.message : error));
+    if (error && error.file) bexaloFileFault(error.file, true, error.response);
+    else page.showError(String(error && error.message ? error.message : error));
   };
   const compiled = bexaloCompile();
   compiled.catch(() => {}); // reported below, once
@@ -157,7 +264,10 @@ function loadBexalo(page) {
     },
     locateFile: (name) => name,
     setStatus(text) {
-      if (text.startsWith("Running")) page.showScreen();
+      if (text.startsWith("Running")) {
+        page.showScreen();
+        checkIcon();
+      }
     },
     monitorRunDependencies() {},
     print: (text) => console.log(text),

@@ -6,6 +6,15 @@ const caricamento = document.getElementById("caricamento");
 const errore = document.getElementById("errore");
 const fine = document.getElementById("fine");
 const schermo = document.getElementById("schermo");
+// What the windows need to be seen is set here, not in page.css: a server that sends the style
+// sheet with a wrong type, or not at all, must not hide them (the page's policy allows styles
+// set through the CSSOM). The page fills the browser window: the line of #avviso-server, when
+// it shows, at the top; the program's screen in the rest, dark grey, as Qt drew it before it
+// left it to the page.
+for (const e of [document.documentElement, document.body])
+  Object.assign(e.style, { margin: "0", padding: "0", height: "100%", overflow: "hidden" });
+Object.assign(document.body.style, { display: "flex", flexDirection: "column" });
+Object.assign(schermo.style, { flex: "1 1 0", minHeight: "0", background: "#333333" });
 function mostra(elemento) {
   for (const e of [caricamento, errore, fine, schermo])
     e.hidden = e !== elemento;
@@ -15,15 +24,30 @@ function bexaloProgramEnded() {
   mostra(fine);
   document.getElementById("ricomincia").focus();
 }
+// A file of the site did not come: the line at the top says which, and why.
+function nonParte() {
+  document.getElementById("testo-errore").textContent = "bexalo non si può avviare: il motivo è scritto in alto.";
+  mostra(errore);
+}
 document.getElementById("ricomincia").addEventListener("click", () => location.reload());
-loadBexalo({
-  screen: schermo,
-  showScreen: () => mostra(schermo),
-  showError: (testo) => {
-    if (typeof testo === "string" && testo)
-      document.getElementById("testo-errore").textContent =
-        "bexalo non si può avviare in questo browser (" + testo + ").";
-    mostra(errore);
-  },
-  ended: () => bexaloProgramEnded(),
-});
+if (typeof loadBexalo !== "function") {
+  // The loader, which says what is wrong with every other file, is what did not come.
+  const loader = document.querySelector("script[data-program]").getAttribute("src");
+  document.getElementById("guasti").textContent =
+    `Il server non invia ${loader} come script: manca, o il suo tipo non è "text/javascript".`;
+  document.getElementById("avviso-server").hidden = false;
+  nonParte();
+} else {
+  loadBexalo({
+    screen: schermo,
+    showScreen: () => mostra(schermo),
+    showError: (testo) => {
+      if (typeof testo === "string" && testo)
+        document.getElementById("testo-errore").textContent =
+          "bexalo non si può avviare in questo browser (" + testo + ").";
+      mostra(errore);
+    },
+    ended: () => bexaloProgramEnded(),
+    cannotStart: nonParte,
+  });
+}

@@ -15,6 +15,8 @@
 # the job's log, ends the foreground work and every other job, and exits with a failure, whatever
 # it was doing; it does not wait for the part that needs the job. No job's log is deleted unread:
 # a log is removed only once bexalo_background_join has shown it, and is named where it stays.
+# The logs are in $BEXALO_LOGS, else in $TMPDIR or /tmp (inside the Debian 13 system, whose /tmp
+# goes with each run, in a folder of the system's own: scripts/build/clean-system.sh).
 # (Declared without a value: sourcing this file again keeps the jobs it knows of.)
 declare -gA bexalo_background_pids bexalo_background_logs
 bexalo_background_main=${bexalo_background_main:-$$}
@@ -23,7 +25,9 @@ bexalo_foreground_pid=${bexalo_foreground_pid:-}
 bexalo_background_start() {
     local name=$1 niceness=$2 log
     shift 2
-    log=$(mktemp -t "bexalo-$name.XXXXXX.log") || bexalo_fail "no room for the log of $name" || return 1
+    mkdir -p "${BEXALO_LOGS:-${TMPDIR:-/tmp}}" &&
+        log=$(mktemp -p "${BEXALO_LOGS:-${TMPDIR:-/tmp}}" "bexalo-$name.XXXXXX.log") ||
+        bexalo_fail "no room for the log of $name" || return 1
     bexalo_background_logs[$name]=$log
     rm -f "$log.failed"
     trap bexalo_background_failed USR1

@@ -45,10 +45,32 @@ bexalo_install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+        # From a process group that is not the terminal's foreground one (a part of ./test, a
+        # background job), sudo's password prompt would stop on the terminal and wait for ever:
+        # there, sudo may only go on without asking, and says so when it cannot.
+        if bexalo_in_terminal_background; then
+            sudo=(sudo -n)
+            echo "Installing without a terminal to ask for a password on: ${missing[*]}"
+            "${sudo[@]}" true 2>/dev/null ||
+                bexalo_fail "cannot ask for sudo's password here, in the background of the terminal; install these first, then run again: sudo apt-get install ${missing[*]}" ||
+                return 1
+        fi
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# True when this shell has a terminal but is not in its foreground process group, where reading
+# the terminal (or setting it, as a password prompt does) stops the process.
+bexalo_in_terminal_background() {
+    local stat pgrp tpgid
+    read -r stat < "/proc/$BASHPID/stat" || return 1
+    # After the command's name, which may hold spaces: state ppid pgrp session tty_nr tpgid.
+    read -r _ _ pgrp _ _ tpgid _ <<<"${stat##*) }"
+    [ "$tpgid" != -1 ] && [ "$pgrp" != "$tpgid" ]
 }
 
 # The version the build folder BUILD was configured with (the project's version in CMake).
@@ -138,4 +160,18 @@ bexalo_configure() {
 # it again for the others.
 bexalo_configure_build() {
     bexalo_configure "$BEXALO_BUILD" host cmake --preset default -S "$BEXALO_ROOT" -B "$BEXALO_BUILD"
+}
+
+# bexalo_deb_package BUILD: the .deb, as CPack makes it, in BUILD/deb, from the build folder BUILD
+# configured with CMakePresets.json's preset "package": the program alone, with the release's
+# options, where a newer compiler's new warning stops nothing. The technician's ./package-deb and
+# ./release's .deb alike. Installs what it needs first.
+bexalo_deb_package() {
+    local build=$1
+    bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_deb_packages[@]}"
+    bexalo_configure "$build" host cmake --preset package -S "$BEXALO_ROOT" -B "$build"
+    cmake --build "$build" -j"$(nproc)"
+    rm -rf "$build/deb"
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/deb" >"$build/cpack.log" 2>&1 ||
+        { tail -n 20 "$build/cpack.log" >&2; bexalo_fail "CPack made no .deb"; }
 }

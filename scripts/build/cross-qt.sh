@@ -68,7 +68,7 @@ bexalo_qt_debian_version() {
 
 # The Windows and web releases are cross-built from the source of Debian 13's Qt 6.8, with its
 # own Qt as the host Qt: on a Debian 13 machine in the clone itself, elsewhere inside a clean
-# Debian 13 system (scripts/build/debian13-system.sh), where every path that can reach a
+# Debian 13 system (scripts/build/clean-system.sh), where every path that can reach a
 # release is fixed.
 bexalo_release_suite=trixie
 bexalo_release_qt_series=6.8
@@ -81,13 +81,17 @@ bexalo_builds_releases_here() {
     [ "$codename" = "$bexalo_release_suite" ]
 }
 
-# Runs "$@" holding the lock LOCKFILE (the first argument).
+# Runs "$@" holding the lock LOCKFILE (the first argument); says in one line when it has to wait
+# for another run that holds it.
 bexalo_locked() {
     local lock=$1
     shift
     mkdir -p "$(dirname "$lock")"
     (
-        flock 9
+        if ! flock -n 9; then
+            echo "Waiting for another run, which holds $lock"
+            flock 9
+        fi
         "$@"
     ) 9>"$lock"
 }
@@ -254,6 +258,16 @@ bexalo_cross_qt_build() {
     return 1
 }
 
+# bexalo_cross_qt_keep_log LOG ENTRY: a failed step's whole log, kept under the cache's logs/
+# (the build folder goes with the failure), its end shown, and where it stays named.
+bexalo_cross_qt_keep_log() {
+    local log=$1 kept=$BEXALO_CACHE/logs/$2-${1##*/}
+    tail -n 60 "$log" >&2
+    mkdir -p "$BEXALO_CACHE/logs" && cp "$log" "$kept" &&
+        echo "bexalo: the whole log of that step: $kept" >&2 ||
+        echo "bexalo: could not keep the log of that step in $BEXALO_CACHE/logs" >&2
+}
+
 bexalo_cross_qt_build_steps() {
     local name=$1 version=$2 prefix=$3 key=$4
     shift 4
@@ -289,11 +303,11 @@ bexalo_cross_qt_build_steps() {
     flags=${flags//BUILD/$build/qt}
     (cd "$build/qt" && CFLAGS=$flags CXXFLAGS=$flags "$source/configure" -prefix "$prefix" "${bexalo_cross_qt_common_options[@]}" \
         "${plain[@]}" -- -G Ninja "${bexalo_cross_qt_common_cmake[@]}" "${cmake_extra[@]}" > ../configure.log 2>&1) ||
-        { tail -n 60 "$build/configure.log" >&2; return 1; }
+        { bexalo_cross_qt_keep_log "$build/configure.log" "qt-$name-$key"; return 1; }
     cmake --build "$build/qt" --parallel "$(nproc)" > "$build/build.log" 2>&1 ||
-        { tail -n 60 "$build/build.log" >&2; return 1; }
+        { bexalo_cross_qt_keep_log "$build/build.log" "qt-$name-$key"; return 1; }
     cmake --install "$build/qt" > "$build/install.log" 2>&1 ||
-        { tail -n 30 "$build/install.log" >&2; return 1; }
+        { bexalo_cross_qt_keep_log "$build/install.log" "qt-$name-$key"; return 1; }
     # Which sources each unity object holds, for the licence notices, before the build folder goes.
     python3 "$BEXALO_ROOT/scripts/build/unity-sources.py" "$build/qt" "$prefix/unity-sources.txt" || return 1
     rm -rf "$build" || return 1

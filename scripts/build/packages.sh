@@ -2,7 +2,8 @@
 # Copyright (C) The bexalo developers
 # Every set of Debian packages the scripts install, by what it is for, written here once
 # (scripts/build/common.sh sources this file; bexalo_install_packages installs what is missing).
-# The Debian 13 system holds bexalo_debian13_packages, and is made anew when that set changes.
+# The clean Debian systems hold bexalo_debian13_packages and bexalo_debian12_packages, each made
+# anew when its set changes.
 # shellcheck disable=SC2034 # these sets are for the scripts that source this one
 
 # Building the program for Linux, and the host tools of the cross builds (cmark-gfm and python3
@@ -40,9 +41,17 @@ bexalo_guide_test_packages=(chromium nodejs unzip python3)
 bexalo_release_compare_packages=(diffoscope-minimal)
 # The Linux benchmarks (bench/perf.sh): a display and the system-call count.
 bexalo_bench_packages=(xvfb xauth strace)
-# Making the clean Debian 13 system (scripts/build/debian13-system.sh), and what it holds: the
-# Linux part's sets, and everything the Windows and web releases are built and tested with.
-bexalo_debian13_host_packages=(mmdebstrap)
+# Making the pictures of docs/ smaller (scripts/generate/screenshots.sh).
+bexalo_screenshot_packages=(optipng)
+# What the .deb's build reads beyond the build set: appstreamcli, whose version says which form
+# of the metainfo the system knows (packaging/Desktop.cmake), and file, without which CPack
+# finds no library the program needs.
+bexalo_deb_packages=(appstream file)
+# Making the clean Debian systems (scripts/build/clean-system.sh), and what each holds. Debian 13:
+# the Linux part's sets, and everything the Windows and web releases are built and tested with.
+# Debian 12: what the .deb is built with.
+bexalo_system_host_packages=(mmdebstrap)
+bexalo_debian12_packages=(git ca-certificates "${bexalo_build_packages[@]}" "${bexalo_deb_packages[@]}")
 bexalo_debian13_packages=(
     git ca-certificates "${bexalo_build_packages[@]}" "${bexalo_desktop_packages[@]}" "${bexalo_fuzz_packages[@]}"
     "${bexalo_windows_packages[@]}" "${bexalo_web_packages[@]}" "${bexalo_browser_packages[@]}"

@@ -10,18 +10,24 @@ BEXALO_WEB_SITE=$BEXALO_WEB_BUILD/site
 source "$BEXALO_ROOT/scripts/build/common.sh"
 # shellcheck source=scripts/build/web-qt.sh
 source "$BEXALO_ROOT/scripts/build/web-qt.sh"
-# (Where the releases are built in the Debian 13 system, the machine itself needs none of them.)
-if bexalo_builds_releases_here; then
-    bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_web_packages[@]}"
-fi
-# shellcheck source=scripts/test/browsers.sh
-source "$BEXALO_ROOT/scripts/test/browsers.sh"
+# shellcheck source=scripts/build/browsers.sh
+source "$BEXALO_ROOT/scripts/build/browsers.sh"
+
+# What the web build needs, installed where the releases are built (where they are built in the
+# Debian 13 system, the machine itself needs none of it). Sourcing this file installs nothing:
+# configuring a web build installs it, and so do the scripts that need it before that.
+bexalo_web_build_packages() {
+    if bexalo_builds_releases_here; then
+        bexalo_install_packages "${bexalo_build_packages[@]}" "${bexalo_web_packages[@]}"
+    fi
+}
 
 # bexalo_web_configure DIR [CMAKE_OPTION...]: a web build folder, with the cached web Qt, that
 # Qt's source (for the licence notices) and the icon tool.
 bexalo_web_configure() {
     local dir=$1
     shift
+    bexalo_web_build_packages
     bexalo_web_qt
     bexalo_qt_source
     bexalo_web_icon_tool

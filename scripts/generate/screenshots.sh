@@ -8,15 +8,15 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/build/common.sh
+source "$root/scripts/build/common.sh"
 program=$(readlink -f "${1:-$root/build/bexalo}")
 [ -x "$program" ] || { echo "no program at $program: build it first (cmake --build build --target bexalo)" >&2; exit 1; }
 docs=$root/docs
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-if ! command -v optipng >/dev/null; then
-    if [ "$(id -u)" -eq 0 ]; then apt-get install -y optipng; else sudo apt-get install -y optipng; fi
-fi
+bexalo_install_packages "${bexalo_screenshot_packages[@]}"
 
 bash "$root/tests/e2e/e2e_start.sh" "$program" "$shots"
 bash "$root/tests/e2e/e2e_exercises.sh" "$program" "$shots"
@@ -45,6 +45,7 @@ if [ ! -f "$site/index.html" ] || [ ! -f "$site/bexalo.wasm" ]; then
 fi
 # shellcheck source=scripts/build/web-build.sh
 source "$root/scripts/build/web-build.sh"
+bexalo_web_build_packages
 bexalo_web_browsers
 bexalo_web_node_modules
 BEXALO_SHOT=$shots/web.png node --input-type=module -e "

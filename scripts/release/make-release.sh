@@ -19,17 +19,31 @@ source "$BEXALO_ROOT/scripts/build/web-build.sh"
 # shellcheck source=scripts/release/release-record.sh
 source "$BEXALO_ROOT/scripts/release/release-record.sh"
 
-# The .deb, as CPack makes it, from a build with the options of the package command in
-# docs/building.md, without the tests.
+# The .deb into OUT (made afresh), with OUT/system, the record's paragraph on what built it, and
+# OUT/version; run inside the clean Debian 12 system, as ./package-deb builds it.
+bexalo_release_deb_here() {
+    local out=$1 version
+    bexalo_source_date_epoch
+    bexalo_deb_package "$BEXALO_BUILD"
+    version=$(bexalo_build_version "$BEXALO_BUILD")
+    bexalo_release_names "$version"
+    rm -rf "$out"
+    mkdir -p "$out"
+    cp "$BEXALO_BUILD/deb/$bexalo_deb_name" "$out/"
+    echo "$version" > "$out/version"
+    bexalo_release_system "$bexalo_deb_name" > "$out/system"
+}
+
+# The .deb into OUT, a folder of the tree (bexalo_release_deb_here), built in the clean Debian 12
+# system whatever this machine runs: the oldest Debian it installs on, with the same libraries
+# and compiler for every technician who rebuilds it (scripts/build/clean-system.sh).
 bexalo_release_deb() {
-    local build=$BEXALO_BUILD
-    bexalo_install_packages "${bexalo_build_packages[@]}"
-    bexalo_configure "$build" host cmake -S "$BEXALO_ROOT" -B "$build" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEXALO_BUILD_TESTS=OFF
-    cmake --build "$build" -j"$(nproc)"
-    rm -rf "$build/deb"
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/deb" >"$build/cpack.log" 2>&1 ||
-        { tail -n 20 "$build/cpack.log" >&2; bexalo_fail "CPack made no .deb"; }
+    local out=${1#"$BEXALO_ROOT"/}
+    (
+        bexalo_system_select debian12
+        bexalo_source_date_epoch
+        bexalo_system_run "bash scripts/release/make-release.sh --deb $out" /root/bexalo "$out"
+    )
 }
 
 # The Windows and web releases into OUT (made afresh), where the releases are built (Debian 13):
@@ -63,10 +77,10 @@ bexalo_release_cross() {
 
 # Every release into OUT (made afresh), each named with the version (scripts/release/file-names.sh):
 # the .deb, built here; the Windows and web releases (bexalo_release_cross), here on Debian 13,
-# elsewhere in the Debian 13 system (scripts/build/debian13-system.sh); SHA256SUMS, and the
+# elsewhere in the Debian 13 system (scripts/build/clean-system.sh); SHA256SUMS, and the
 # record of what built them.
 bexalo_release() {
-    local out=$1 work=$BEXALO_RELEASE_WORK started version cross=$BEXALO_RELEASE_WORK/cross
+    local out=$1 started version cross=$BEXALO_RELEASE_WORK/cross deb=$BEXALO_RELEASE_WORK/deb
     started=$(date +%s)
     bexalo_source_date_epoch
     if bexalo_clone_has_changes; then
@@ -74,11 +88,10 @@ bexalo_release() {
     fi
     echo "Release of $(git -C "$BEXALO_ROOT" log -1 --format='%h, %cI' 2>/dev/null || echo 'this source'): SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
-    bexalo_release_deb
-    version=$(bexalo_build_version "$BEXALO_BUILD")
+    bexalo_release_deb "$deb"
+    version=$(cat "$deb/version")
     bexalo_release_names "$version"
-    bexalo_release_system "$bexalo_deb_name" > "$work/system.deb"
-    echo "  .deb made ($(($(date +%s) - started)) s)"
+    echo "  .deb made in Debian 12 ($(($(date +%s) - started)) s)"
     if bexalo_builds_releases_here; then
         bexalo_release_cross "$cross"
     else
@@ -88,7 +101,7 @@ bexalo_release() {
 
     rm -rf "$out"
     mkdir -p "$out"
-    cp "$BEXALO_BUILD/deb/$bexalo_deb_name" "$out/"
+    cp "$deb/$bexalo_deb_name" "$out/"
     local name
     for name in "$bexalo_windows_zip_name" "$bexalo_windows_setup_name" "$bexalo_windows_msi_name" \
         "$bexalo_web_zip_name" "$bexalo_one_file_name" guida.html; do
@@ -96,13 +109,17 @@ bexalo_release() {
         cp "$cross/$name" "$out/"
     done
     bexalo_release_sums "$out"
-    bexalo_release_buildinfo "$out" "$version" "$work/system.deb" "$cross/system"
+    bexalo_release_buildinfo "$out" "$version" "$deb/system" "$cross/system"
     echo "Release $version in $out ($(($(date +%s) - started)) s):"
     sed 's/^/  /' "$out/SHA256SUMS"
     echo "  and bexalo-$version.buildinfo, what built it"
 }
 
-# Inside the Debian 13 system, ./release runs this file for the Windows and web releases.
-if [ "${BASH_SOURCE[0]}" = "$0" ] && [ "${1:-}" = --cross ]; then
-    bexalo_release_cross "$BEXALO_ROOT/${2:?--cross takes a folder of the tree}"
+# Inside the clean systems, ./release runs this file: for the .deb in Debian 12, for the Windows
+# and web releases in Debian 13.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    case ${1:-} in
+        --deb) bexalo_release_deb_here "$BEXALO_ROOT/${2:?--deb takes a folder of the tree}" ;;
+        --cross) bexalo_release_cross "$BEXALO_ROOT/${2:?--cross takes a folder of the tree}" ;;
+    esac
 fi

@@ -12,8 +12,8 @@
 set -euo pipefail
 # shellcheck source=scripts/build/common.sh
 source "$(dirname "$0")/../build/common.sh"
-# shellcheck source=scripts/test/browsers.sh
-source "$BEXALO_ROOT/scripts/test/browsers.sh"
+# shellcheck source=scripts/build/browsers.sh
+source "$BEXALO_ROOT/scripts/build/browsers.sh"
 [ $# -gt 0 ] || bexalo_fail "usage: scripts/test/guide.sh RELEASE..."
 bexalo_install_packages "${bexalo_guide_test_packages[@]}"
 bexalo_web_node_modules

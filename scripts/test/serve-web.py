@@ -3,9 +3,12 @@
 # Copyright (C) The bexalo developers
 """Serves a folder as a plain static web server on 127.0.0.1 and prints its address.
 
-    serve-web.py FOLDER [PORT] [--gzip-only]
+    serve-web.py FOLDER [PORT] [--gzip-only] [--type NAME=TYPE]... [--missing NAME]... [--nosniff]
         PORT 0 (the default 8080 otherwise) takes any free port; --gzip-only never sends the
-        brotli files, as hosts that know only gzip do
+        brotli files, as hosts that know only gzip do. For the tests of a badly set up server:
+        --type sends the file NAME as TYPE, as a server without that type in its list does;
+        --missing answers 404 for NAME, as if it had not been copied; --nosniff forbids the
+        browser to guess a type (X-Content-Type-Options), as hardened servers do
 
 Nothing but files: no server code, no cookies. The first line printed is the address. Every
 answer carries the site's Content-Security-Policy (scripts/generate/webpolicy.py) for the folder's
@@ -55,18 +58,29 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".wav": "audio/wav", ".txt": "text/plain; charset=utf-8"}
     encodings = ENCODINGS
     policy = None  # the site's, set once the folder's program is known
+    types = {}  # NAME: the type it is sent as, whatever its name says
+    missing = set()  # the NAMEs answered as not found
+    nosniff = False
 
     def log_message(self, *args):
         pass
 
     def end_headers(self):
         self.send_header("Content-Security-Policy", self.policy)
+        if self.nosniff:
+            self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
+
+    def guess_type(self, path):
+        return self.types.get(os.path.basename(path)) or super().guess_type(path)
 
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path) and urllib.parse.urlsplit(self.path).path.endswith("/"):
             path = os.path.join(path, "index.html")
+        if os.path.basename(path) in self.missing:
+            self.send_error(404)
+            return None
         if not os.path.isfile(path):
             return super().send_head()
         # A twin older than its file is stale (tools that keep a file's time keep whole seconds).
@@ -99,7 +113,24 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "--gzip-only"]
+    args, options = [], {"types": {}, "missing": set()}
+    given = iter(sys.argv[1:])
+    for a in given:
+        if a == "--gzip-only":
+            options["encodings"] = [e for e in ENCODINGS if e[0] == "gzip"]
+        elif a == "--nosniff":
+            options["nosniff"] = True
+        elif a == "--type":
+            name, _, content_type = next(given, "").partition("=")
+            if not name or not content_type:
+                sys.exit("serve-web.py: --type needs NAME=TYPE")
+            options["types"][name] = content_type
+        elif a == "--missing":
+            options["missing"].add(next(given, None) or sys.exit("serve-web.py: --missing needs a NAME"))
+        else:
+            args.append(a)
+    if not args:
+        sys.exit(__doc__)
     folder = args[0]
     port = int(args[1]) if len(args) > 1 else 8080
     programs = sorted(n for n in os.listdir(folder) if n.endswith(".wasm"))
@@ -109,10 +140,7 @@ def main():
         policy = webpolicy.site(os.path.join(folder, programs[0]))
     except (OSError, ValueError) as e:
         sys.exit("serve-web.py: %s" % e)
-    attributes = {"policy": policy}
-    if "--gzip-only" in sys.argv[1:]:
-        attributes["encodings"] = [e for e in ENCODINGS if e[0] == "gzip"]
-    handler = type("SiteHandler", (Handler,), attributes)
+    handler = type("SiteHandler", (Handler,), {"policy": policy, **options})
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=folder))
     print("http://127.0.0.1:%d/" % server.server_address[1], flush=True)
     try:

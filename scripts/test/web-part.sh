@@ -7,8 +7,8 @@
 # WebDriver BiDi), both driven by puppeteer-core (pinned in tests/web/package-lock.json), and
 # Debian's WebKitGTK, Safari's engine, whose WebKitWebDriver drives its MiniBrowser over W3C
 # WebDriver (tests/web/webkit.mjs); Firefox and WebKit draw on an Xvfb of their own. The site
-# comes from scripts/test/serve-web.py on 127.0.0.1 (web.test.mjs), the one file from the disk
-# (file.test.mjs). The test files run once per engine, which BEXALO_BROWSER names (chromium,
+# comes from scripts/test/serve-web.py on 127.0.0.1 (web.test.mjs; server.test.mjs from one set
+# up wrongly), the one file from the disk (file.test.mjs). The test files run once per engine, which BEXALO_BROWSER names (chromium,
 # firefox, webkit); BEXALO_BROWSERS="webkit" runs only the ones named. Then the teacher's guide
 # of the site, of the one file and of the .deb, in Chromium (scripts/test/guide.sh).
 set -euo pipefail
@@ -24,7 +24,7 @@ bexalo_web_linux_tools
 cd "$root/tests/web"
 for browser in ${BEXALO_BROWSERS:-chromium firefox webkit}; do
     started=$(date +%s)
-    BEXALO_BROWSER=$browser node --test --test-concurrency=1 web.test.mjs file.test.mjs reader.test.mjs
+    BEXALO_BROWSER=$browser node --test --test-concurrency=1 web.test.mjs server.test.mjs file.test.mjs reader.test.mjs
     echo "Browser tests in $browser took $(( $(date +%s) - started )) s"
 done
 

@@ -10,11 +10,15 @@ namespace bexalo {
 
 namespace {
 
-constexpr int kNoCode = 255;
-
 PageKeyReader pageKeyReader = nullptr;
 
-// The code of a digit key from the platform's own report of the key, or kNoCode.
+// A digit's code, of the main row or the keypad.
+bool isDigitCode(int code)
+{
+    return (code >= Key::Digit0 && code <= Key::Digit0 + 9) || (code >= Key::Keypad0 && code <= Key::Keypad0 + 9);
+}
+
+// The code of a digit key from the platform's own report of the key, or Key::NoCode.
 int digitFromNativeKey(const QKeyEvent &event, NativeKeys native)
 {
     switch (native) {
@@ -24,23 +28,22 @@ int digitFromNativeKey(const QKeyEvent &event, NativeKeys native)
         if (code >= 10 && code <= 18) {
             return Key::Digit1 + int(code - 10);
         }
-        return code == 19 ? 48 : kNoCode; // "0"
+        return code == 19 ? Key::Digit0 : Key::NoCode; // "0"
     }
     case NativeKeys::Windows: {
-        // The virtual key of a digit is its own whatever the Shift state: 0x30 to 0x39, and
-        // 0x60 to 0x69 on the keypad.
-        const quint32 vk = event.nativeVirtualKey();
-        return (vk >= 0x30 && vk <= 0x39) || (vk >= 0x60 && vk <= 0x69) ? int(vk) : kNoCode;
+        // The virtual key of a digit is its own whatever the Shift state, the key handlers'
+        // code: the main row's and the keypad's.
+        const int vk = int(event.nativeVirtualKey());
+        return isDigitCode(vk) ? vk : Key::NoCode;
     }
     case NativeKeys::Page: {
-        const int code = pageKeyReader ? pageKeyReader() : kNoCode;
-        const bool known = (code >= 48 && code <= 57) || (code >= 96 && code <= 105) || code == Key::Enter;
-        return known ? code : kNoCode;
+        const int code = pageKeyReader ? pageKeyReader() : Key::NoCode;
+        return isDigitCode(code) || code == Key::Enter ? code : Key::NoCode;
     }
     case NativeKeys::None:
         break;
     }
-    return kNoCode;
+    return Key::NoCode;
 }
 
 int codeOfQtKey(const QKeyEvent &event);
@@ -67,7 +70,7 @@ int virtualKeyCode(const QKeyEvent &event, NativeKeys native)
 {
     const int code = codeOfQtKey(event);
     // A shifted digit reaches Qt as its symbol ("!", "@", "£"...), which has no code of its own.
-    return code == kNoCode ? digitFromNativeKey(event, native) : code;
+    return code == Key::NoCode ? digitFromNativeKey(event, native) : code;
 }
 
 int virtualKeyCode(const QKeyEvent &event)
@@ -82,7 +85,7 @@ int codeOfQtKey(const QKeyEvent &event)
     const int key = event.key();
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return (keypad ? 96 : 48) + (key - Qt::Key_0);
+        return (keypad ? Key::Keypad0 : Key::Digit0) + (key - Qt::Key_0);
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         return 65 + (key - Qt::Key_A);
@@ -141,7 +144,7 @@ int codeOfQtKey(const QKeyEvent &event)
         return keypad ? 110 : 190;
     default:
         // Every other key still has a code of its own, just none that a handler acts on.
-        return kNoCode;
+        return Key::NoCode;
     }
 }
 

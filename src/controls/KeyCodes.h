@@ -14,9 +14,13 @@ namespace Key {
 inline constexpr int Enter = 13;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
-inline constexpr int Digit1 = 49;
-inline constexpr int Digit2 = 50;
-inline constexpr int Digit3 = 51;
+inline constexpr int Digit0 = 48; // the main row's "0", "1" to "9" after it
+inline constexpr int Digit1 = Digit0 + 1;
+inline constexpr int Digit2 = Digit0 + 2;
+inline constexpr int Digit3 = Digit0 + 3;
+inline constexpr int Keypad0 = 96; // the keypad's "0", "1" to "9" after it
+// A key that has a code of its own, but none that a handler acts on.
+inline constexpr int NoCode = 255;
 } // namespace Key
 
 // What the platform's key events carry besides Qt's key, telling which key was pressed
@@ -26,8 +30,8 @@ enum class NativeKeys { None, Xkb, Windows, Page };
 NativeKeys nativeKeysOf(const QString &platformName);
 
 // In the browser the key event carries no physical key: the page reports the code of the key
-// being handled (48 to 57 for the main row's digits, 96 to 105 on the keypad, 13 for Enter,
-// 255 for any other key) through this reader, set by the web's platform set-up.
+// being handled (a digit's code from Key::Digit0 or Key::Keypad0, Key::Enter, or Key::NoCode for
+// any other key) through this reader, set by the web's platform set-up.
 using PageKeyReader = int (*)();
 void setPageKeyReader(PageKeyReader reader);
 

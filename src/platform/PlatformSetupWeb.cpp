@@ -34,16 +34,16 @@ EM_JS(void, bexalo_page_ended, (), {
 
 // The browser's key events reach Qt without the physical key, so Shift+"1" is only "!". The
 // page records the DOM's KeyboardEvent.code of every key-down and key-up, before anyone else
-// sees it (capture phase), as the key codes of the key handlers.
-EM_JS(void, bexalo_page_keys_watch, (), {
+// sees it (capture phase), as the key codes of the key handlers (controls/KeyCodes.h, passed in).
+EM_JS(void, bexalo_page_keys_watch, (int digit0, int keypad0, int enter, int noCode), {
     function codeOf(e) {
         const m = /^(Digit|Numpad)([0-9])$/.exec(String(e.code));
         if (m)
-            return (m[1] === 'Digit' ? 48 : 96) + Number(m[2]);
-        return e.code === 'Enter' || e.code === 'NumpadEnter' ? 13 : 255;
+            return (m[1] === 'Digit' ? digit0 : keypad0) + Number(m[2]);
+        return e.code === 'Enter' || e.code === 'NumpadEnter' ? enter : noCode;
     }
     globalThis.bexaloPageKeyCode = codeOf;
-    globalThis.bexaloPageKey = 255;
+    globalThis.bexaloPageKey = noCode;
     const record = (e) => { globalThis.bexaloPageKey = codeOf(e); };
     window.addEventListener('keydown', record, true);
     window.addEventListener('keyup', record, true);
@@ -92,11 +92,11 @@ EM_JS(void, bexalo_page_focus_keeper, (), {
 
 // The key being handled: the event the browser is dispatching if it is a key's, else the last
 // one recorded (when Qt handles the key after the browser's dispatch).
-EM_JS(int, bexalo_page_key, (), {
+EM_JS(int, bexalo_page_key, (int noCode), {
     const e = window.event;
     if (e && (e.type === 'keydown' || e.type === 'keyup') && globalThis.bexaloPageKeyCode)
         return globalThis.bexaloPageKeyCode(e);
-    return typeof globalThis.bexaloPageKey === 'number' ? globalThis.bexaloPageKey : 255;
+    return typeof globalThis.bexaloPageKey === 'number' ? globalThis.bexaloPageKey : noCode;
 });
 // clang-format on
 
@@ -218,9 +218,9 @@ private:
 void setUpPlatform(QApplication &app)
 {
     addFonts();
-    bexalo_page_keys_watch();
+    bexalo_page_keys_watch(Key::Digit0, Key::Keypad0, Key::Enter, Key::NoCode);
     bexalo_page_focus_keeper();
-    setPageKeyReader([] { return bexalo_page_key(); });
+    setPageKeyReader([] { return bexalo_page_key(Key::NoCode); });
     app.installEventFilter(new PageKeeper(&app));
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QObject::connect(screen, &QScreen::availableGeometryChanged, &app, &keepAllInside);

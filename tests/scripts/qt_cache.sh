@@ -97,12 +97,15 @@ wait "$second" || fail "the second of two fetches failed: $(cat "$work/out")"
 fetch "$cache" || fail "a cached source was not found"
 [ "$(wc -l < "$work/fetches")" -eq 1 ] || fail "a cached source was fetched again"
 
-# A Qt build that fails (here its configure, after installing half a Qt) fails the command and
-# leaves nothing of it in the cache: no mark, no half-installed Qt, no build folder.
+# A Qt build that fails (here its configure, after installing half a Qt, with more to say than
+# is shown) fails the command and leaves nothing of it in the cache: no mark, no half-installed
+# Qt, no build folder; but its whole log stays, named where it is.
 cat > "$cache/src/qtbase-1.0/source/configure" <<'CONFIGURE'
 #!/bin/sh
-mkdir -p "$2" && touch "$2/half" && echo "configure: no compiler for you" && exit 1
+mkdir -p "$2" && touch "$2/half" && echo "configure: the first of many lines" && seq 1 100 &&
+    echo "configure: no compiler for you" && exit 1
 CONFIGURE
+chmod +x "$cache/src/qtbase-1.0/source/configure"
 if BEXALO_CACHE=$cache bash -c '
     set -euo pipefail
     source "$0/scripts/build/cross-qt.sh"
@@ -114,5 +117,9 @@ fi
 grep -q "building Qt for test failed" "$work/out" || fail "a failed Qt build says nothing: $(cat "$work/out")"
 left=$(find "$cache" -maxdepth 1 -name '*-test-*' ! -name '*.lock')
 [ -z "$left" ] || fail "a failed Qt build left $left"
+grep -q "no compiler for you" "$work/out" || fail "a failed Qt build hides the end of its log: $(cat "$work/out")"
+kept=$(sed -n 's/^bexalo: the whole log of that step: //p' "$work/out")
+[ -n "$kept" ] && grep -q "the first of many lines" "$kept" ||
+    fail "a failed Qt build's whole log was not kept where it says: $(cat "$work/out")"
 
 finish "Qt source cache"

@@ -84,10 +84,15 @@ test("its policy comes first in its head, allows no address, and refuses a fetch
   }
 });
 
-test("it carries the program compressed, and a browser without DecompressionStream says so in Italian", async () => {
+// Scripts run before the page's own only where puppeteer drives the browser (webkit.mjs): the
+// tests that take something away from the page are skipped in WebKit, saying why.
+const noEarlyScripts = BROWSER === "webkit" && "WebKit's WebDriver runs a script only once the page has loaded";
+
+test("it carries the program compressed", () => {
   assert.ok(statSync(oneFile).size < statSync(`${site}/bexalo.wasm`).size, "smaller than the program it carries");
-  // Scripts run before the page's own only where puppeteer drives the browser (webkit.mjs).
-  if (BROWSER === "webkit") return;
+});
+
+test("a browser without DecompressionStream says so in Italian", { skip: noEarlyScripts }, async () => {
   const s = await Session.open(browser.browser, pathToFileURL(oneFile).href, {
     before: () => { delete window.DecompressionStream; },
   });
@@ -102,9 +107,7 @@ test("it carries the program compressed, and a browser without DecompressionStre
 
 // Engines before Uint8Array.fromBase64 (Chromium 140, Firefox 133, Safari 18.2) read the
 // program's pieces through atob; the test engines all have it, so it is taken away here.
-test("a browser without Uint8Array.fromBase64 still starts the program", async () => {
-  // Scripts run before the page's own only where puppeteer drives the browser (webkit.mjs).
-  if (BROWSER === "webkit") return;
+test("a browser without Uint8Array.fromBase64 still starts the program", { skip: noEarlyScripts }, async () => {
   const s = await Session.open(browser.browser, pathToFileURL(oneFile).href, {
     before: () => { delete Uint8Array.fromBase64; },
   });

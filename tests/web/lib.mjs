@@ -385,11 +385,12 @@ export class Session {
 // What Qt paints where no window is.
 export const PAGE_BACKGROUND = "#333333";
 
-// The bounding box of everything that is not the page's own background.
-export function bbox(shot) {
+// The bounding box of everything that is not the page's own background (within AREA, { x, y,
+// w, h }, when given).
+export function bbox(shot, area = { x: 0, y: 0, w: shot.width, h: shot.height }) {
   let x0 = Infinity, y0 = Infinity, x1 = -1, y1 = -1;
-  for (let y = 0; y < shot.height; y += 1) {
-    for (let x = 0; x < shot.width; x += 1) {
+  for (let y = area.y; y < area.y + area.h; y += 1) {
+    for (let x = area.x; x < area.x + area.w; x += 1) {
       if (shot.pixel(x, y) !== PAGE_BACKGROUND) {
         if (x < x0) x0 = x;
         if (x > x1) x1 = x;

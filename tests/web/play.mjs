@@ -31,13 +31,20 @@ export async function openExercise(s, direction, level, how = "click") {
 }
 
 // Reads the target, builds it with the "+" buttons and verifies; returns the target.
-export async function playRight(s, kind, how = "click") {
+export async function answerRight(s, kind, how = "click") {
   const { ui, read } = WINDOWS[kind];
   const target = read(s, await s.shot(`${kind}-target`));
   assert.ok(target.h + target.da + target.u > 0, `${kind} shows a number (${JSON.stringify(target)})`);
   for (const place of ["h", "da", "u"])
     for (let i = 0; i < target[place]; i++) await s[how](kind, ...ui.plus[place]);
   await s[how](kind, ...ui.verify);
+  return target;
+}
+
+// The right answer, and "Esatto" for it; returns the target.
+export async function playRight(s, kind, how = "click") {
+  const { ui } = WINDOWS[kind];
+  const target = await answerRight(s, kind, how);
   const shot = await s.until(`"Esatto" in ${kind}`, (sh) => shows(s, sh, kind, ui.esatte));
   if (kind === "op1") assert.ok(shows(s, shot, kind, OP1.corretto), "CORRETTO shown");
   assert.ok(!shows(s, shot, kind, ui.help), "no help offered after a right answer");

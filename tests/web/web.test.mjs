@@ -17,7 +17,7 @@ import { execFileSync } from "node:child_process";
 import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER } from "./lib.mjs";
 import { START, OP1, OP2, WINDOWS, shows, face, unitBeadsOp1 } from "./pupil.mjs";
 import {
-  startWindow, openExercise, playRight, closeWindow, assertNothingStored, exitAndStartAgain, assertPolicyStops, wasmMemoryLimit,
+  startWindow, openExercise, answerRight, playRight, closeWindow, assertNothingStored, exitAndStartAgain, assertPolicyStops, wasmMemoryLimit,
 } from "./play.mjs";
 
 const run = siteInBrowser();
@@ -83,7 +83,7 @@ test("with the mouse, one exercise of each direction at each level reaches Esatt
   await s.close();
 });
 
-test("by touch, an exercise reaches Esatto; a bad sound file is silent", async () => {
+test("by touch, a right answer with a bad sound file is silent, and the page's line says so", async () => {
   // The same site, but its sound file ends in half a sample: the browser would play it, the
   // program's check refuses it. The bytes are the players' table's own (tests/fakes/WavFiles.h).
   const bad = mkdtempSync(path.join(tmpdir(), "bexalo-site-"));
@@ -95,12 +95,19 @@ test("by touch, an exercise reaches Esatto; a bad sound file is silent", async (
     await s.findStart();
     await s.until("the curtains to open", (shot) => s.pixel(shot, "start", 10, 300) === "#FFC0FF");
     const kind = await openExercise(s, "abacus", 2, "tap");
-    await playRight(s, kind, "tap");
+    // (The line, once it shows, moves the windows down below it: "Esatto" by touch is looked
+    // for in the iPad's test.)
+    await answerRight(s, kind, "tap");
     await s.page.waitForFunction(() => window.bexaloSoundState === "silent", { timeout: 10000 });
-    // The whole bad file arrived (the page's list of what it fetched) and was refused.
+    // The page's line says so: the server sends the file whole and of its type, the file is wrong.
+    await s.page.waitForFunction(() => !document.getElementById("avviso-server").hidden
+      && /^Il server invia positivo\.wav, ma così com'è non si può usare/.test(document.getElementById("guasti").textContent),
+    { timeout: 10000 });
+    // The whole bad file arrived (the page's list of what it fetched) and was refused. (The
+    // page asked for it again, without its bytes, to say why.)
     const size = statSync(path.join(bad, "positivo.wav")).size;
     const arrived = await s.page.evaluate(() => performance.getEntriesByType("resource")
-      .filter((e) => e.name.endsWith("/positivo.wav")).map((e) => e.decodedBodySize));
+      .filter((e) => e.name.endsWith("/positivo.wav") && e.decodedBodySize > 0).map((e) => e.decodedBodySize));
     assert.deepEqual(arrived, [size], "the bad file was fetched whole, once");
     assert.equal(await soundsStarted(s), 0, "no sound from a bad file");
     await s.close();

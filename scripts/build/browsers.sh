@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 # Sourced by scripts/build/web-build.sh and scripts/test/guide.sh, after scripts/build/common.sh:
-# the browsers and the node packages that the browser tests drive them with.
+# the browsers and the node packages that the browser tests drive them with. Sourcing it installs
+# nothing; its functions do.
 # shellcheck disable=SC2154 # the package sets are scripts/build/packages.sh's, sourced before this
 
 # The browsers the tests and the benchmark drive: Chromium, Firefox ESR and WebKitGTK (Safari's

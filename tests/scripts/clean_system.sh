@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# The Debian 13 system of scripts/build/debian13-system.sh, made by a stand-in mmdebstrap that
+# The Debian 13 system of scripts/build/clean-system.sh, made by a stand-in mmdebstrap that
 # fails, hangs or works: a failed set-up fails the command, says so without naming the mirror, and
 # leaves nothing in the cache; one killed half-way leaves no completion mark, and the next run makes
 # the system afresh rather than finishing the half one; a made system is reused, and another package
@@ -49,28 +49,28 @@ chmod +x "$work/bin/mmdebstrap"
 make_system() {
     BEXALO_CACHE=$1 BEXALO_MMDEBSTRAP=$work/bin/mmdebstrap bash -c '
         set -euo pipefail
-        source "$0/scripts/build/debian13-system.sh"
-        bexalo_debian13_mirror_lines() {
-            bexalo_debian13_mirrors=("deb file:///stand-in-mirror/debian trixie main" "deb file:///stand-in-mirror/debian trixie-updates main")
+        source "$0/scripts/build/clean-system.sh"
+        bexalo_system_mirror_lines() {
+            bexalo_system_mirrors=("deb file:///stand-in-mirror/debian trixie main" "deb file:///stand-in-mirror/debian trixie-updates main")
         }
         [ "$1" != more ] || bexalo_debian13_packages+=(hello)
         if [ "$1" = background ]; then
-            bexalo_debian13_start
-            bexalo_debian13_join
-            echo "$BEXALO_DEBIAN13"
+            bexalo_system_start
+            bexalo_system_join
+            echo "$BEXALO_SYSTEM"
             exit 0
         fi
         if [ "$1" = stopped ]; then
-            bexalo_debian13_start
+            bexalo_system_start
             while [ ! -f "$STARTED" ]; do sleep 0.1; done
-            bexalo_debian13_stop
+            bexalo_system_stop
             exit 0
         fi
         if [ "$1" = if ]; then
-            if bexalo_debian13_system; then echo "$BEXALO_DEBIAN13"; exit 0; else exit 1; fi
+            if bexalo_system_ready; then echo "$BEXALO_SYSTEM"; exit 0; else exit 1; fi
         fi
-        bexalo_debian13_system
-        echo "$BEXALO_DEBIAN13"' "$root" "${2:-plain}"
+        bexalo_system_ready
+        echo "$BEXALO_SYSTEM"' "$root" "${2:-plain}"
 }
 # The entry alone, from what make_system printed.
 entry_of() { tail -n 1 <<<"$1"; }
@@ -158,7 +158,7 @@ cat > "$work/fake/chroot" <<STUB
 echo "chroot \$*" >> "$work/mounts"
 STUB
 chmod +x "$work/fake/mount" "$work/fake/umount" "$work/fake/chroot"
-if PATH=$work/fake:$PATH bash "$root/scripts/build/debian13-system.sh" --inside "$work/system" /root/bexalo "./test linux" \
+if PATH=$work/fake:$PATH bash "$root/scripts/build/clean-system.sh" --inside "$work/system" /root/bexalo "./test linux" \
     >"$work/out" 2>&1; then
     fail "a run whose mount failed succeeded: $(cat "$work/out")"
 fi
@@ -167,7 +167,7 @@ grep -q "^chroot" "$work/mounts" && fail "the run went on into the system after 
 grep -q "^umount -R $work/system$" "$work/mounts" || fail "what was mounted before the failure stays mounted: $(cat "$work/mounts")"
 
 # Two runs entering the system at once, each in a process namespace of its own as
-# bexalo_debian13_run makes them (the two cross Qts' jobs start so when the system is ready):
+# bexalo_system_run makes them (the two cross Qts' jobs start so when the system is ready):
 # both put the name servers in place, though a slow mv lets their copies meet.
 cat > "$work/fake/mount" <<STUB
 #!/bin/bash
@@ -182,7 +182,7 @@ chmod +x "$work/fake/mount" "$work/fake/mv"
 together=()
 for run in 1 2; do
     PATH=$work/fake:$PATH BEXALO_CACHE=$work/together-cache unshare --pid --fork \
-        bash "$root/scripts/build/debian13-system.sh" --inside "$work/system" /root/bexalo true >"$work/together$run" 2>&1 &
+        bash "$root/scripts/build/clean-system.sh" --inside "$work/system" /root/bexalo true >"$work/together$run" 2>&1 &
     together+=($!)
 done
 for run in 1 2; do
@@ -202,7 +202,7 @@ STUB
 for status in 0 3; do
     if CHROOT_STATUS=$status PATH=$work/fake:$PATH BEXALO_CACHE=$cache bash -c '
         set -euo pipefail
-        source "$0/scripts/build/debian13-system.sh"
+        source "$0/scripts/build/clean-system.sh"
         bexalo_builds_releases_here() { false; }
         bexalo_release_run "bash scripts/test/web-part.sh" || exit 1' "$root" >"$work/out" 2>&1; then
         [ "$status" -eq 0 ] || fail "a task that failed in the system (status $status) passed: $(cat "$work/out")"
@@ -212,5 +212,44 @@ for status in 0 3; do
             fail "a task that failed in the system says nothing: $(cat "$work/out")"
     fi
 done
+
+# Two runs that need the same copy of the tree in the system at once (two clones, or ./release
+# beside ./test web): the second says that it waits, and starts in there only once the first has
+# ended; each run's background jobs keep their logs on the system's disk, not in its /tmp.
+cat > "$work/fake/chroot" <<STUB
+#!/bin/bash
+echo "start \$RUN" >> "$work/order"
+[[ " \$* " == *" BEXALO_LOGS=/var/log/bexalo "* ]] || echo "no log folder for \$RUN: \$*" >> "$work/order"
+while [ ! -e "$work/go-\$RUN" ]; do sleep 0.1; done
+echo "end \$RUN" >> "$work/order"
+STUB
+rm -f "$work/order"
+waits_for() { # FILE TEXT: polls FILE for TEXT, 30 s at most
+    for _ in $(seq 1 300); do
+        grep -q "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+two=()
+for run in a b; do
+    RUN=$run PATH=$work/fake:$PATH BEXALO_CACHE=$cache bash -c '
+        set -euo pipefail
+        source "$0/scripts/build/clean-system.sh"
+        bexalo_system_run "true" /root/bexalo' "$root" >"$work/two-$run" 2>&1 &
+    two+=($!)
+    if [ "$run" = a ]; then
+        waits_for "$work/order" "start a" || fail "the first of two runs never started: $(cat "$work/two-a")"
+    fi
+done
+waits_for "$work/two-b" "Waiting for another run" || fail "the second of two runs does not say that it waits: $(cat "$work/two-b")"
+grep -q "start b" "$work/order" && fail "the second of two runs entered the system while the first was there: $(cat "$work/order")"
+touch "$work/go-a" "$work/go-b"
+for run in a b; do
+    wait "${two[0]}" || fail "of two runs at once, run $run failed: $(cat "$work/two-$run")"
+    two=("${two[@]:1}")
+done
+[ "$(cat "$work/order")" = "$(printf 'start a\nend a\nstart b\nend b')" ] ||
+    fail "two runs at once met in the system: $(cat "$work/order")"
 
 finish "Debian 13 system"
