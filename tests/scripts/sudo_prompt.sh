@@ -62,7 +62,9 @@ for tool in cmake ctest; do
 done
 chmod +x "$bin"/*
 
-# As nobody, where this runs as root: the folders it writes to are nobody's.
+# As nobody, where this runs as root: the folders it writes to are nobody's, and all it reads is
+# in the test's own folder (the clone may lie where nobody may not look, as under /root).
+cp "$root/tests/scripts/pty_session.py" "$bin/"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$work"
@@ -70,8 +72,8 @@ if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
 session() {
-    "${as_user[@]}" env PATH="$bin:$PATH" HOME="$work/home" TMPDIR="$work/home" BEXALO_SANITIZERS=no \
-        python3 "$root/tests/scripts/pty_session.py" "$@"
+    (cd "$work" && "${as_user[@]}" env PATH="$bin:$PATH" HOME="$work/home" TMPDIR="$work/home" BEXALO_SANITIZERS=no \
+        python3 "$bin/pty_session.py" "$@")
 }
 
 # The whole ./test linux: the prompt comes, the password is not echoed, the run goes on.
