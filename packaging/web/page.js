@@ -11,10 +11,17 @@ const schermo = document.getElementById("schermo");
 // set through the CSSOM). The page fills the browser window: the line of #avviso-server, when
 // it shows, at the top; the program's screen in the rest, dark grey, as Qt drew it before it
 // left it to the page.
-for (const e of [document.documentElement, document.body])
+const pagina = document.getElementById("pagina");
+for (const e of [document.documentElement, document.body, pagina])
   Object.assign(e.style, { margin: "0", padding: "0", height: "100%", overflow: "hidden" });
-Object.assign(document.body.style, { display: "flex", flexDirection: "column" });
+Object.assign(pagina.style, { display: "flex", flexDirection: "column" });
 Object.assign(schermo.style, { flex: "1 1 0", minHeight: "0", background: "#333333" });
+// The page's heading names the program for a screen reader; the windows' own titles are what
+// a pupil sees.
+Object.assign(document.getElementById("titolo").style, {
+  position: "absolute", width: "1px", height: "1px", margin: "-1px", padding: "0", overflow: "hidden",
+  clipPath: "inset(50%)", whiteSpace: "nowrap", border: "0",
+});
 function mostra(elemento) {
   for (const e of [caricamento, errore, fine, schermo])
     e.hidden = e !== elemento;

@@ -6,6 +6,7 @@
 #include "controls/Frame.h"
 #include "controls/Image.h"
 #include "controls/OptionButton.h"
+#include "controls/PictureBox.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -72,6 +73,12 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     }
     if (className == QLatin1String(Image::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<Image *>(object), QAccessible::Graphic);
+    }
+    // A picture box with a name is a picture (a bead of the abacus); one without (a curtain)
+    // is only a surface, as any widget.
+    if (className == QLatin1String(PictureBox::staticMetaObject.className())
+        && !static_cast<PictureBox *>(object)->accessibleName().isEmpty()) {
+        return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
     }
     return nullptr;
 }

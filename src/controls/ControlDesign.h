@@ -54,6 +54,7 @@ struct ControlDesign {
     Dock dock = Dock::None;                 // picture boxes
     int interval = 0;                       // timers, milliseconds
     int borderWidth = 1;                    // shapes, pixels
+    bool news = false;                      // labels: a screen reader says it again when it changes
 };
 
 // Draws the picture an image row names, at a device pixel ratio; its logical size is the

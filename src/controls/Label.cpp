@@ -23,6 +23,11 @@ Label::Label(const ControlDesign &design, QWidget *parent) : QLabel(parent), Con
     }
     QLabel::setText(QString::fromUtf8(design.caption));
     applyPalette();
+    // What a pupil needs to hear when it changes (a verdict, a count); the accessibility layer
+    // of a platform that reads out changes only where asked (the page's) reads this one.
+    if (design.news) {
+        setProperty("accessibleLive", true);
+    }
 }
 
 void Label::setCaption(const QString &caption)

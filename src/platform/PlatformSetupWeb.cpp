@@ -18,10 +18,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include <emscripten.h>
 
@@ -118,6 +120,33 @@ void addFonts()
     // where a control names none (the message box, the title bands), is one of ours.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans")));
 }
+
+// The page draws a frame around each window, with buttons that a screen reader names: in the
+// program's language, as the system's own frames would be.
+class FrameNames final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        static constexpr std::pair<const char *, const char *> names[] = {
+            {"Maximize", "Ingrandisci"},
+            {"Restore", "Ripristina"},
+            {"Close", "Chiudi"},
+        };
+        if (qstrcmp(context, "QWasmWindow") != 0) {
+            return {};
+        }
+        for (const auto &[english, italian] : names) {
+            if (qstrcmp(sourceText, english) == 0) {
+                return QString::fromUtf8(italian);
+            }
+        }
+        return {};
+    }
+};
 
 // A window larger than the page shrinks to it (its layout follows, as on the desktop); then
 // it moves, title bar included, to lie wholly inside.
@@ -218,6 +247,7 @@ private:
 void setUpPlatform(QApplication &app)
 {
     addFonts();
+    app.installTranslator(new FrameNames(&app));
     bexalo_page_keys_watch(Key::Digit0, Key::Keypad0, Key::Enter, Key::NoCode);
     bexalo_page_focus_keeper();
     setPageKeyReader([] { return bexalo_page_key(Key::NoCode); });
