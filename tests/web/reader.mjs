@@ -37,8 +37,12 @@ function layerInPage(pick) {
       for (const el of container.querySelectorAll("*")) {
         if (el.closest("[hidden]")) continue;
         const tag = el.tagName.toLowerCase();
-        const role = el.getAttribute("role")
-          || (tag === "button" ? "button" : tag === "input" ? el.type : el.hasAttribute("aria-live") ? "text" : "generic");
+        // A text is an element of no role of its own that holds only text, or a status (a
+        // text that is read out again when it changes).
+        const own = el.getAttribute("role");
+        const plainText = tag === "div" && !el.children.length && !el.hasAttribute("aria-label");
+        const role = own === "status" ? "text"
+          : own || (tag === "button" ? "button" : tag === "input" ? el.type : plainText ? "text" : "generic");
         const node = {
           role: role === "alertdialog" ? "dialog" : role,
           name: (role === "text" ? el.textContent : el.getAttribute("aria-label") || "").trim(),
