@@ -24,7 +24,7 @@ bexalo_web_linux_tools
 cd "$root/tests/web"
 for browser in ${BEXALO_BROWSERS:-chromium firefox webkit}; do
     started=$(date +%s)
-    BEXALO_BROWSER=$browser node --test --test-concurrency=1 web.test.mjs server.test.mjs file.test.mjs reader.test.mjs
+    BEXALO_BROWSER=$browser node --test --test-concurrency=1 web.test.mjs server.test.mjs file.test.mjs reader.test.mjs audit.test.mjs
     echo "Browser tests in $browser took $(( $(date +%s) - started )) s"
 done
 

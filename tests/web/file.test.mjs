@@ -15,6 +15,7 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { launch, Session, oneFile, site, BROWSER } from "./lib.mjs";
 import { startWindow, openExercise, playRight, closeWindow, exitAndStartAgain, assertPolicyStops } from "./play.mjs";
+import { auditEveryState, assertNoViolations } from "./audit.mjs";
 
 let browser;
 
@@ -79,6 +80,18 @@ test("its policy comes first in its head, allows no address, and refuses a fetch
   try {
     await startWindow(s);
     await assertPolicyStops(s);
+  } finally {
+    await s.close();
+  }
+});
+
+test("axe finds no violation of WCAG 2.2 A and AA or of its best practices in any state a pupil meets", async () => {
+  const s = await Session.open(browser.browser, pathToFileURL(oneFile).href);
+  try {
+    await startWindow(s);
+    assertNoViolations(await auditEveryState(s));
+    // axe came in through the driver: the page's own policy refused nothing meanwhile.
+    assert.deepEqual(await s.refusedByPolicy(), [], "nothing refused by the page's policy");
   } finally {
     await s.close();
   }

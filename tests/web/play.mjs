@@ -4,8 +4,8 @@
 // A pupil's steps through bexalo's windows, shared by the tests of the site and of the one file.
 import assert from "node:assert/strict";
 import http from "node:http";
-import { SIZES } from "./lib.mjs";
-import { START, OP1, WINDOWS, shows, face } from "./pupil.mjs";
+import { SIZES, VIEW } from "./lib.mjs";
+import { START, OP1, OP2, WINDOWS, shows, face } from "./pupil.mjs";
 
 // The start window in its place, its curtains open and still.
 export async function startWindow(s) {
@@ -49,6 +49,41 @@ export async function playRight(s, kind, how = "click") {
   if (kind === "op1") assert.ok(shows(s, shot, kind, OP1.corretto), "CORRETTO shown");
   assert.ok(!shows(s, shot, kind, ui.help), "no help offered after a right answer");
   return target;
+}
+
+// One unit more than the target, verified: "Errato", and the help offer comes.
+export async function answerWrong(s, kind, target) {
+  const { ui } = WINDOWS[kind];
+  for (let i = 0; i <= target.u; i++) await s.click(kind, ...ui.plus.u);
+  await s.click(kind, ...ui.verify);
+  await s.until(`the help offer in ${kind}`, (shot) => shows(s, shot, kind, ui.help));
+}
+
+// The message box, centred on the page, once its grey face shows between its text and its button.
+export async function messageBoxUp(s) {
+  const centre = { x: Math.floor(VIEW.width / 2), y: Math.floor(VIEW.height / 2) };
+  return s.until("the message to come up", (shot) => shot.count("#EFEFEF", centre.x - 50, centre.y - 30, 80, 12) === 80 * 12);
+}
+
+// Drags a window by its title bar by (dx, dy), and follows it.
+export async function moveWindow(s, kind, dx, dy) {
+  const o = s.origin[kind];
+  const grip = { x: o.x + 100, y: o.y - Math.round(s.titleHeight / 2) };
+  await s.page.mouse.move(grip.x, grip.y);
+  await s.page.mouse.down();
+  await s.page.mouse.move(grip.x + dx, grip.y + dy, { steps: 8 });
+  await s.page.mouse.up();
+  s.origin[kind] = { x: o.x + dx, y: o.y + dy };
+}
+
+// "2" (or "1") then Enter chooses the abacus (or the picture), "1" then Enter the level and
+// "Vai" (each key typed by `type`); waits for the exercise window.
+export async function chooseByKeys(s, type = (k) => s.key(k), direction = "abacus") {
+  const kind = kindOf(direction);
+  for (const k of [direction === "abacus" ? "2" : "1", "Enter", "1", "Enter"]) await type(k);
+  s.placeOf(kind);
+  await s.until(`${kind} to open`, (shot) => s.pixel(shot, kind, ...face(WINDOWS[kind].ui.plus.u)) === "#FFFF00");
+  return kind;
 }
 
 // The close button at the right of a window's title bar; waits for the window to go.

@@ -50,6 +50,7 @@ export const OP1 = {
   esatte: box("#0000FF", "frmOperativo1", "lblRisEsatte"),
   help: box("#FFFF80", "frmOperativo1", "LblAiuto"),
   avanti: ["#FFC080", px(avanti.x) + 6, px(avanti.y) + 6, 20, 20],
+  next: centre("frmOperativo1", "CmdOperazione"),
   esito: box("#000000", "frmOperativo1", "LblEsito"),
 };
 
@@ -61,6 +62,7 @@ export const OP2 = {
   },
   verify: centre("FrmOperativo2", "CmdVerifica"),
   no: centre("FrmOperativo2", "Cmdno"),
+  next: centre("FrmOperativo2", "CmdOperazione"),
   esatte: box("#0000FF", "FrmOperativo2", "lblRisEsatte"),
   help: box("#FFFF80", "FrmOperativo2", "LblAiuto"),
   esito: box("#0000FF", "FrmOperativo2", "LblEsito"),

@@ -9,6 +9,7 @@
 // read from the elements the program puts in the page for it, by the rules of HTML and ARIA
 // that those browsers apply: the `role`, the element's own kind (a button, a radio button),
 // `aria-label`, the text of a text, `aria-description`.
+import assert from "node:assert/strict";
 import { BROWSER } from "./lib.mjs";
 import { formDesigns } from "./designs.mjs";
 
@@ -52,6 +53,11 @@ function layerInPage(pick) {
           focused: root.activeElement === el,
         };
         if (pick && node.role === pick.role && node.name === pick.name) {
+          // Where it lies on the page, or the screen reader's activation.
+          if (pick.rect) {
+            const r = el.getBoundingClientRect();
+            return [{ ...node, rect: { x: r.x, y: r.y, width: r.width, height: r.height } }];
+          }
           el.click();
           return [node];
         }
@@ -157,4 +163,61 @@ export function designedNames(form) {
   for (const [key, c] of Object.entries(formDesigns()[form].controls))
     if (c.accessibleName) names[key] = c.accessibleName;
   return names;
+}
+
+// Presses the control of that role and name with the mouse, at the middle of its element, where
+// the program has put it over its widget; the middle must lie inside the page.
+export async function pressWithMouse(s, role, name) {
+  const [found] = await s.page.evaluate(layerInPage, { role, name, rect: true });
+  if (!found) throw new Error(`no ${role} "${name}" in the page to press`);
+  const { x, y, width, height } = found.rect;
+  const view = await s.page.evaluate(() => [innerWidth, innerHeight]);
+  const at = { x: x + width / 2, y: y + height / 2 };
+  assert.ok(width > 0 && height > 0 && at.x >= 0 && at.y >= 0 && at.x < view[0] && at.y < view[1],
+    `${role} "${name}" at ${JSON.stringify(found.rect)} lies inside the page of ${view.join("x")}`);
+  await s.page.mouse.click(at.x, at.y);
+}
+
+const PLACES = ["h", "da", "u"];
+const PLUS = { h: "CmdContaHp", da: "CmdContaDap", u: "CmdContaUp" };
+export const OP_NAMES = { op1: designedNames("frmOperativo1"), op2: designedNames("FrmOperativo2") };
+
+// What the window describes, { h, da, u }: the counts of its picture columns, and of its abacus.
+function columns(list) {
+  const count = (word) => {
+    const d = list.map((n) => n.description.match(new RegExp(`^${word}: (\\d+)$`))).find(Boolean);
+    assert.ok(d, `a column described as "${word}: N" in ${JSON.stringify(list.map((n) => n.description))}`);
+    return Number(d[1]);
+  };
+  return { h: count("Centinaia"), da: count("Decine"), u: count("Unità") };
+}
+
+function abacus(list) {
+  const d = list.map((n) => n.description.match(/^Abaco: (\d+) centinai[oa], (\d+) decin[ae], (\d+) unità$/)).find(Boolean);
+  assert.ok(d, `the abacus described in ${JSON.stringify(list.map((n) => n.description))}`);
+  return { h: Number(d[1]), da: Number(d[2]), u: Number(d[3]) };
+}
+
+// frmOperativo1 shows the number in pictures and the pupil builds it on the abacus;
+// FrmOperativo2 the other way round.
+export const SHOWN = { op1: columns, op2: abacus };
+export const BUILT = { op1: abacus, op2: columns };
+export const same = (a, b) => PLACES.every((p) => a[p] === b[p]);
+
+// Builds `counts` with the "+" buttons, one press at a time as a pupil makes them (`press`, the
+// screen reader's activation unless named), each heard on what the window then describes; then
+// verifies, and reads the verdict.
+export async function answer(s, kind, counts, press = activate) {
+  const names = OP_NAMES[kind];
+  const built = { h: 0, da: 0, u: 0 };
+  for (const place of PLACES) {
+    while (built[place] < counts[place]) {
+      await press(s, "button", names[PLUS[place]]);
+      built[place]++;
+      await until(s, `${JSON.stringify(built)} built`, (l) => same(BUILT[kind](l), built));
+    }
+  }
+  await press(s, "button", names.CmdVerifica);
+  const verdict = new RegExp(`^${names.LblEsito}: (Esatto|Errato)$`);
+  return until(s, "the verdict", (l) => l.map((n) => n.role === "text" && n.name.match(verdict)).find(Boolean)?.[1]);
 }

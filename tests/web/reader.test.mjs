@@ -9,12 +9,11 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { siteInBrowser, Session } from "./lib.mjs";
-import { controls, activate, until, find, designedNames } from "./reader.mjs";
+import { controls, activate, until, find, designedNames, answer, SHOWN, BUILT, same, OP_NAMES as OP } from "./reader.mjs";
 
 const run = siteInBrowser();
 
 const START = designedNames("FrmInizio");
-const OP = { op1: designedNames("frmOperativo1"), op2: designedNames("FrmOperativo2") };
 const DIRECTION = { op1: START["Option1(0)"], op2: START["Option1(1)"] };
 const LEVEL = { 1: START["Option2(0)"], 2: START["Option2(1)"] };
 const VAI = START["Option3(0)"];
@@ -41,44 +40,6 @@ async function openExercise(s, kind, level) {
 async function choose(s, option) {
   await activate(s, "radio", option);
   await until(s, `"${option}" chosen`, (l) => find(l, "radio", option)?.disabled);
-}
-
-// What the window describes, { h, da, u }: the counts of its picture columns, and of its abacus.
-function columns(list) {
-  const count = (word) => {
-    const d = list.map((n) => n.description.match(new RegExp(`^${word}: (\\d+)$`))).find(Boolean);
-    assert.ok(d, `a column described as "${word}: N" in ${JSON.stringify(list.map((n) => n.description))}`);
-    return Number(d[1]);
-  };
-  return { h: count("Centinaia"), da: count("Decine"), u: count("Unità") };
-}
-
-function abacus(list) {
-  const d = list.map((n) => n.description.match(/^Abaco: (\d+) centinai[oa], (\d+) decin[ae], (\d+) unità$/)).find(Boolean);
-  assert.ok(d, `the abacus described in ${JSON.stringify(list.map((n) => n.description))}`);
-  return { h: Number(d[1]), da: Number(d[2]), u: Number(d[3]) };
-}
-
-// frmOperativo1 shows the number in pictures and the pupil builds it on the abacus;
-// FrmOperativo2 the other way round.
-const SHOWN = { op1: columns, op2: abacus };
-const BUILT = { op1: abacus, op2: columns };
-const same = (a, b) => PLACES.every((p) => a[p] === b[p]);
-
-// Builds `counts` with the "+" buttons, one press at a time as a pupil makes them, each heard
-// on what the window then describes; then verifies, and reads the verdict.
-async function answer(s, kind, counts) {
-  const built = { h: 0, da: 0, u: 0 };
-  for (const place of PLACES) {
-    while (built[place] < counts[place]) {
-      await activate(s, "button", OP[kind][PLUS[place]]);
-      built[place]++;
-      await until(s, `${JSON.stringify(built)} built`, (l) => same(BUILT[kind](l), built));
-    }
-  }
-  await activate(s, "button", OP[kind].CmdVerifica);
-  const verdict = new RegExp(`^${OP[kind].LblEsito}: (Esatto|Errato)$`);
-  return until(s, "the verdict", (l) => l.map((n) => n.role === "text" && n.name.match(verdict)).find(Boolean)?.[1]);
 }
 
 test("every control of the start window has its role and Italian name, as the desktop's", async () => {

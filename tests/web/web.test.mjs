@@ -17,7 +17,8 @@ import { execFileSync } from "node:child_process";
 import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER } from "./lib.mjs";
 import { START, OP1, OP2, WINDOWS, shows, face, unitBeadsOp1 } from "./pupil.mjs";
 import {
-  startWindow, openExercise, answerRight, playRight, closeWindow, assertNothingStored, exitAndStartAgain, assertPolicyStops, wasmMemoryLimit,
+  startWindow, openExercise, answerRight, playRight, answerWrong, messageBoxUp, moveWindow, chooseByKeys, closeWindow,
+  assertNothingStored, exitAndStartAgain, assertPolicyStops, wasmMemoryLimit,
 } from "./play.mjs";
 
 const run = siteInBrowser();
@@ -148,14 +149,6 @@ test("with the keyboard alone, an exercise reaches Esatto", async () => {
   await s.close();
 });
 
-// "2" then Enter chooses the abacus, "1" then Enter the level and "Vai" (each key typed by
-// `type`); waits for frmOperativo2.
-async function chooseByKeys(s, type = (k) => s.key(k)) {
-  for (const k of ["2", "Enter", "1", "Enter"]) await type(k);
-  s.placeOf("op2");
-  await s.until("op2 to open", (shot) => s.pixel(shot, "op2", ...face(OP2.plus.u)) === "#FFFF00");
-}
-
 // A digit typed with Shift held, as a keyboard sends it: the key is the shifted symbol, the code
 // still the digit's key. (puppeteer's press("2") with Shift down sends the key "2" to Chromium,
 // as no keyboard does.) Chromium takes the event as given: an Italian keyboard's Shift+2, '"'.
@@ -209,15 +202,10 @@ test("help refused three times: the message comes over 'Errato', blocks the prog
   const kind = await openExercise(s, "picture", 1);
   const target = WINDOWS.op1.read(s, await s.shot("help-target"));
   for (let attempt = 1; attempt <= 3; attempt++) {
-    for (let i = 0; i <= target.u; i++) await s.click(kind, ...OP1.plus.u); // one unit too many
-    await s.click(kind, ...OP1.verify);
-    await s.until(`the help offer (${attempt})`, (shot) => shows(s, shot, kind, OP1.help));
+    await answerWrong(s, kind, target);
     await s.click(kind, ...OP1.no);
   }
-  // The message box, centred on the page, has its grey face between its text and its button.
-  const centre = { x: Math.floor(VIEW.width / 2), y: Math.floor(VIEW.height / 2) };
-  const boxUp = await s.until("the message to come up",
-    (shot) => shot.count("#EFEFEF", centre.x - 50, centre.y - 30, 80, 12) === 80 * 12);
+  const boxUp = await messageBoxUp(s);
   boxUp.save("message-box");
   assert.ok(s.count(boxUp, kind, ...OP1.esito) > 30, "'Errato' still shown while the message is up");
   assert.ok(!shows(s, boxUp, kind, OP1.avanti), "'A V A N T I' not yet shown");
@@ -239,12 +227,8 @@ test("both exercise windows open at once; one closed, the start window is usable
   const s = await started();
   await openExercise(s, "picture", 1);
   // Move frmOperativo1 down by its title bar, out of the start window's way.
-  const o = s.origin.op1;
-  await s.page.mouse.move(o.x + 100, o.y - Math.round(s.titleHeight / 2));
-  await s.page.mouse.down();
-  await s.page.mouse.move(o.x + 100 + 200, o.y - Math.round(s.titleHeight / 2) + 120, { steps: 8 });
-  await s.page.mouse.up();
-  const moved = { x: o.x + 200, y: o.y + 120 };
+  await moveWindow(s, "op1", 200, 120);
+  const moved = s.origin.op1;
   await s.until("the start window to show again where op1 was", (shot) => s.pixel(shot, "start", 10, 100) === "#FFC0FF");
   await openExercise(s, "abacus", 2);
   await closeWindow(s, "op2");
