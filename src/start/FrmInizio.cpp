@@ -16,13 +16,6 @@
 
 namespace bexalo {
 
-namespace {
-
-constexpr Colour kFocusColour = 0xFFC080;
-constexpr Colour kOptionColour = 0xFFE0C0;
-
-} // namespace
-
 FrmInizio::FrmInizio(Modulo1 &modulo)
     : Form(frmInizioDesign()), m_modulo(modulo), Picture1(get<PictureBox>("Picture1")),
       Picture2(get<PictureBox>("Picture2")), timerTendine(get<Timer>("timerTendine")), Frame1(get<Frame>("Frame1")),

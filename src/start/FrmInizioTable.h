@@ -11,4 +11,8 @@ namespace bexalo {
 
 const FormDesign &frmInizioDesign();
 
+// An option's face while it has the focus, and when it loses it again.
+inline constexpr Colour kFocusColour = 0xFFC080;
+inline constexpr Colour kOptionColour = 0xFFE0C0;
+
 } // namespace bexalo
