@@ -275,6 +275,7 @@ bexalo_system_inside() {
         { rm -f "${resolv:-}"; bexalo_fail "could not copy the name servers into $root"; }
     [ -z "${SOURCE_DATE_EPOCH:-}" ] || extra+=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
     [ -z "${BEXALO_BROWSERS:-}" ] || extra+=(BEXALO_BROWSERS="$BEXALO_BROWSERS")
+    [ -z "${BEXALO_WEB_TESTS:-}" ] || extra+=(BEXALO_WEB_TESTS="$BEXALO_WEB_TESTS")
     [ -z "${BEXALO_MONKEY_SECONDS:-}" ] || extra+=(BEXALO_MONKEY_SECONDS="$BEXALO_MONKEY_SECONDS")
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \

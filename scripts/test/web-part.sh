@@ -9,7 +9,8 @@
 # WebDriver (tests/web/webkit.mjs); Firefox and WebKit draw on an Xvfb of their own. The site
 # comes from scripts/test/serve-web.py on 127.0.0.1 (web.test.mjs; server.test.mjs from one set
 # up wrongly), the one file from the disk (file.test.mjs). The test files run once per engine, which BEXALO_BROWSER names (chromium,
-# firefox, webkit); BEXALO_BROWSERS="webkit" runs only the ones named. Then the teacher's guide
+# firefox, webkit); BEXALO_BROWSERS="webkit" runs only the ones named, and BEXALO_WEB_TESTS="audit.test.mjs"
+# only the test files named (and then not the guide's tests). Then the teacher's guide
 # of the site, of the one file and of the .deb, in Chromium (scripts/test/guide.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,9 +25,13 @@ bexalo_web_linux_tools
 cd "$root/tests/web"
 for browser in ${BEXALO_BROWSERS:-chromium firefox webkit}; do
     started=$(date +%s)
-    BEXALO_BROWSER=$browser node --test --test-concurrency=1 web.test.mjs server.test.mjs file.test.mjs reader.test.mjs audit.test.mjs
+    # shellcheck disable=SC2086 # a list of file names
+    BEXALO_BROWSER=$browser node --test --test-concurrency=1 \
+        ${BEXALO_WEB_TESTS:-web.test.mjs server.test.mjs file.test.mjs reader.test.mjs audit.test.mjs}
     echo "Browser tests in $browser took $(( $(date +%s) - started )) s"
 done
+
+[ -z "${BEXALO_WEB_TESTS:-}" ] || exit 0
 
 # The teacher's guide of the site (served), beside the one file, and of the .deb, which the
 # Linux build configured above makes (built in whole first: CPack installs what the build made).
