@@ -209,9 +209,9 @@ bexalo_system_stop() {
 bexalo_system_copy_tree() {
     local dest=$1/root${2:-/root/bexalo}
     mkdir -p "$dest" || bexalo_fail "could not make $dest" || return 1
-    find "$dest" -mindepth 1 -maxdepth 1 ! -name 'build*' ! -name .git -exec rm -rf {} + ||
-        bexalo_fail "could not empty $dest of the last run's copy" || return 1
-    bexalo_copy_tree "$dest"
+    # Brought up to date file by file (scripts/build/sync-tree.py says why not copied whole).
+    bexalo_tree_tar | python3 "$BEXALO_ROOT/scripts/build/sync-tree.py" "$dest" ||
+        bexalo_fail "could not copy the tree into $dest" || return 1
 }
 
 # Inside the namespace: mounts what the run needs, runs TASK in the system, unmounts.

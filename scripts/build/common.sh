@@ -79,18 +79,24 @@ bexalo_build_version() {
         bexalo_fail "$1 holds no configured build"
 }
 
-# bexalo_copy_tree DEST: copies this tree into DEST as it is now: every file git tracks or would
-# track (not those it ignores, such as the build folders), a tracked file deleted here left out.
-bexalo_copy_tree() {
-    local dest=$1
-    mkdir -p "$dest" || bexalo_fail "could not make $dest" || return 1
+# bexalo_tree_tar: this tree as it is now, as a tar stream on standard output: every file git
+# tracks or would track (not those it ignores, such as the build folders), a tracked file
+# deleted here left out.
+bexalo_tree_tar() {
     (
         set -e
         cd "$BEXALO_ROOT"
         git ls-files -z --cached --others --exclude-standard |
             while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
             tar -c --null -T - -f -
-    ) | tar -x -C "$dest" -f - || bexalo_fail "could not copy the tree into $dest" || return 1
+    )
+}
+
+# bexalo_copy_tree DEST: copies this tree into DEST as it is now (bexalo_tree_tar).
+bexalo_copy_tree() {
+    local dest=$1
+    mkdir -p "$dest" || bexalo_fail "could not make $dest" || return 1
+    bexalo_tree_tar | tar -x -C "$dest" -f - || bexalo_fail "could not copy the tree into $dest" || return 1
 }
 
 # Starts Xvfb on a free display, 1280x1024 unless SCREEN says otherwise, and exports DISPLAY;
