@@ -76,8 +76,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     }
     // A picture box with a name is a picture (a bead of the abacus); one without (a curtain)
     // is only a surface, as any widget.
-    if (className == QLatin1String(PictureBox::staticMetaObject.className())
-        && !static_cast<PictureBox *>(object)->accessibleName().isEmpty()) {
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()) &&
+        !static_cast<PictureBox *>(object)->accessibleName().isEmpty()) {
         return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
     }
     return nullptr;
