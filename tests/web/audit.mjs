@@ -9,8 +9,9 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { START, OP1, OP2, WINDOWS, shows } from "./pupil.mjs";
-import { openExercise, playRight, answerWrong, messageBoxUp, moveWindow, closeWindow } from "./play.mjs";
+import { START, OP1, OP2, shows } from "./pupil.mjs";
+import { openExercise, answerWrong, messageBoxUp, moveWindow, closeWindow } from "./play.mjs";
+import { controls, answer, SHOWN } from "./reader.mjs";
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 export const TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"];
@@ -67,7 +68,9 @@ const STATES = [
   ["the start window", async () => {}],
   ["frmOperativo1 while an answer is built", async (s, play) => {
     await openExercise(s, "picture", 1);
-    play.target = WINDOWS.op1.read(s, await s.shot());
+    // The exercise as a screen reader hears it (the pictures' names), not from the screen.
+    play.target = SHOWN.op1(await controls(s));
+    assert.ok(play.target.h + play.target.da + play.target.u > 0, `a number to build (${JSON.stringify(play.target)})`);
     await s.click("op1", ...OP1.plus.u);
   }],
   ["frmOperativo1 after a wrong verdict, with the help offer", async (s, play) => {
@@ -89,7 +92,7 @@ const STATES = [
     await s.click("op1", ...OP1.next);
     await s.until("the next exercise", (shot) => !shows(s, shot, "op1", OP1.avanti));
     await s.settled("the next exercise to settle");
-    await playRight(s, "op1");
+    assert.equal(await answer(s, "op1", SHOWN.op1(await controls(s))), "Esatto", "the right answer's verdict");
   }],
   ["both exercise windows open, FrmOperativo2's answer being built", async (s) => {
     await moveWindow(s, "op1", 200, 120);

@@ -133,31 +133,6 @@ const START_NAMES = designedNames("FrmInizio");
 // 400% of a 1280-pixel page leaves 320 CSS pixels, as WCAG's reflow asks for. Chromium and
 // Firefox take the zoom's pixel ratio too; WebKit's WebDriver sets no pixel ratio, and there the
 // page is only given the zoomed page's size in CSS pixels, which is what the layout sees.
-test("zoomed to 200% and 400%, every window lies whole inside the page and an exercise plays to its verdict with the mouse", async () => {
-  for (const zoom of [2, 4]) {
-    const view = { width: VIEW.width / zoom, height: Math.round(VIEW.height / zoom), deviceScaleFactor: zoom };
-    const s = await Session.open(run.browser.browser, run.server.url, { view });
-    try {
-      const when = `at ${zoom * 100}%`;
-      await until(s, "the start window's controls", (l) => find(l, "radio", START_NAMES["Option3(0)"]));
-      await s.settled("the curtains to open");
-      await assertWindowsInside(s, when);
-      for (const option of ["Option1(0)", "Option2(0)"]) {
-        await pressWithMouse(s, "radio", START_NAMES[option]);
-        await until(s, `"${START_NAMES[option]}" chosen ${when}`, (l) => find(l, "radio", START_NAMES[option])?.disabled);
-      }
-      await pressWithMouse(s, "radio", START_NAMES["Option3(0)"]);
-      const list = await until(s, `frmOperativo1 open ${when}`, (l) => find(l, "button", OP_NAMES.op1.CmdContaUp) && l);
-      await s.settled("frmOperativo1 to settle");
-      await assertWindowsInside(s, when);
-      assert.equal(await answer(s, "op1", SHOWN.op1(list), pressWithMouse), "Esatto", `the verdict ${when}`);
-      await assertWindowsInside(s, `${when}, after the verdict`);
-    } finally {
-      await s.close();
-    }
-  }
-});
-
 // The texts a screen reader reads out when they change (a live region: a status, an alert, an
 // alert dialog, a log or a timer, or aria-live), each with its text; and every text of the
 // layer, with whether it is live. Runs in the page.

@@ -143,7 +143,11 @@ test("with the keyboard alone, an exercise reaches Esatto", async () => {
   await s.key(" ", target.da);
   await s.key("Tab", KEYS.tensToUnitsPlus);
   await s.key(" ", target.u);
+  // Back to "Verifica" with Shift+Tab: Tab past the window's last control goes on to the
+  // frame's buttons in the page.
+  await s.page.keyboard.down("Shift");
   await s.key("Tab", KEYS.unitsPlusToVerify);
+  await s.page.keyboard.up("Shift");
   await s.key("Enter");
   await s.until('"Esatto" from the keyboard', (shot) => shows(s, shot, "op2", OP2.esatte));
   await s.close();
@@ -386,5 +390,6 @@ test("the program's heap may grow to the limit the build sets, far below what an
   assert.ok(declared === null || declared <= limit, `the memory's declared maximum, ${declared}`);
 });
 
-// Tab stops from the first focus of FrmOperativo2 (level 1).
-const KEYS = { toTensPlus: 2, tensToUnitsPlus: 1, unitsPlusToVerify: 1 };
+// Tab stops from the first focus of FrmOperativo2 ("Verifica", level 1), and Shift+Tab stops
+// from the units' "+" back to it.
+const KEYS = { toTensPlus: 2, tensToUnitsPlus: 1, unitsPlusToVerify: 3 };
