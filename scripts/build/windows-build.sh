@@ -13,8 +13,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # shellcheck source=scripts/build/cross-qt.sh
 source "$BEXALO_ROOT/scripts/build/cross-qt.sh"
-# shellcheck source=scripts/test/wine-prefixes.sh
-source "$BEXALO_ROOT/scripts/test/wine-prefixes.sh"
+# shellcheck source=scripts/build/wine-prefixes.sh
+source "$BEXALO_ROOT/scripts/build/wine-prefixes.sh"
 # shellcheck source=scripts/release/windows-packages.sh
 source "$BEXALO_ROOT/scripts/release/windows-packages.sh"
 
