@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 # The Windows program and what is installed beside it: the folder that
-# scripts/release/windows-packages.sh makes the zip, the installer and the MSI from.
+# scripts/build/windows-packages.sh makes the zip, the installer and the MSI from.
 include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
 

@@ -4,7 +4,7 @@
 ; The Windows installer of bexalo, made by ./package-windows with Debian's makensis:
 ;   makensis -DVERSION=1.2.0 -DSTAGE=<folder of the zip> -DFILES=<bexalo-files.nsh> -DICON=<bexalo.ico> -DOUTFILE=<setup.exe> bexalo.nsi
 ; The File and Delete lines come from the staged folder itself (bexalo-files.nsh, made by
-; scripts/release/windows-packages.sh), so the uninstaller removes whatever the installer puts there.
+; scripts/build/windows-packages.sh), so the uninstaller removes whatever the installer puts there.
 ; It installs for all users under Program Files, adds "Bexalo" and "Guida per l'insegnante" (the
 ; teacher's guide) to the Start menu and registers its uninstaller in "Programs and Features".
 ; Both run silently with /S, for technicians who deploy to a whole classroom.

@@ -20,10 +20,10 @@
 #
 # Each run copies this tree (every file git tracks or would track, as it is now) into the
 # system at a fixed path, and runs a task there as root (./test debian13: ./test linux, without
-# the sanitizer suite and the fuzzing, which the machine's own linux part runs), in a mount and
-# process namespace of its own: /proc, /sys, /dev and a fresh /tmp are mounted for the run only,
-# unmounted when it ends however it ends, and nothing started inside outlives it. The build
-# folders inside the system stay for the next run.
+# the sanitizer suite, the fuzzing and the scripts' own tests, which the machine's own linux part
+# runs), in a mount and process namespace of its own: /proc, /sys, /dev and a fresh /tmp are
+# mounted for the run only, unmounted when it ends however it ends, and nothing started inside
+# outlives it. The build folders inside the system stay for the next run.
 #
 #   bash scripts/build/clean-system.sh                  the run (./test debian13)
 #   bash scripts/build/clean-system.sh --run COMMAND    COMMAND (bash) in this tree's copy there instead,
@@ -290,7 +290,7 @@ bexalo_system_inside() {
 # second run that needs the same one (another clone's, ./release beside ./test) waits for it,
 # and says so.
 bexalo_system_run() {
-    local task=${1:-BEXALO_SANITIZERS=no ./test linux} copy=${2:-/root/bexalo}
+    local task=${1:-BEXALO_SANITIZERS=no BEXALO_SCRIPT_TESTS=no ./test linux} copy=${2:-/root/bexalo}
     shift $(($# < 2 ? $# : 2))
     bexalo_system_check || return 1
     local started

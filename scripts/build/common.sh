@@ -2,7 +2,7 @@
 # Copyright (C) The bexalo developers
 # The library every script sources: where the tree is, installing what is missing on a
 # Debian-family machine (the package sets are in packages.sh), configuring and building, the
-# background jobs (background-jobs.sh), the release file names (scripts/release/file-names.sh),
+# background jobs (background-jobs.sh), the release file names (release-names.sh),
 # a copy of the tree, and an X server for tests. Sourcing it installs and starts nothing; each
 # script installs the sets it needs, and a second run skips what is already done.
 set -euo pipefail
@@ -14,8 +14,8 @@ BEXALO_BUILD=${BEXALO_BUILD:-$BEXALO_ROOT/build}
 source "$BEXALO_ROOT/scripts/build/packages.sh"
 # shellcheck source=scripts/build/background-jobs.sh
 source "$BEXALO_ROOT/scripts/build/background-jobs.sh"
-# shellcheck source=scripts/release/file-names.sh
-source "$BEXALO_ROOT/scripts/release/file-names.sh"
+# shellcheck source=scripts/build/release-names.sh
+source "$BEXALO_ROOT/scripts/build/release-names.sh"
 
 # Says what failed and fails; `... || bexalo_fail "why"` where set -e does not reach.
 bexalo_fail() {

@@ -2,7 +2,7 @@
 # Copyright (C) The bexalo developers
 # Sourced by ./package-windows, ./test and the Windows scripts: what the Windows build needs, the
 # static cross Qt (built once into the cache, see scripts/build/cross-qt.sh) and the build folder
-# build-windows; the release made from it comes from scripts/release/windows-packages.sh, sourced
+# build-windows; the release made from it comes from scripts/build/windows-packages.sh, sourced
 # here too.
 #
 #   bexalo_windows_qt            the cross Qt, built or found in the cache
@@ -13,10 +13,10 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # shellcheck source=scripts/build/cross-qt.sh
 source "$BEXALO_ROOT/scripts/build/cross-qt.sh"
-# shellcheck source=scripts/test/wine-prefixes.sh
-source "$BEXALO_ROOT/scripts/test/wine-prefixes.sh"
-# shellcheck source=scripts/release/windows-packages.sh
-source "$BEXALO_ROOT/scripts/release/windows-packages.sh"
+# shellcheck source=scripts/build/wine-prefixes.sh
+source "$BEXALO_ROOT/scripts/build/wine-prefixes.sh"
+# shellcheck source=scripts/build/windows-packages.sh
+source "$BEXALO_ROOT/scripts/build/windows-packages.sh"
 
 BEXALO_WINDOWS_BUILD=${BEXALO_WINDOWS_BUILD:-$BEXALO_ROOT/build-windows}
 

@@ -75,7 +75,7 @@ bexalo_release_cross() {
     bexalo_release_system "Windows and web releases" "$windows_qt" "$BEXALO_CROSS_QT" > "$out/system"
 }
 
-# Every release into OUT (made afresh), each named with the version (scripts/release/file-names.sh):
+# Every release into OUT (made afresh), each named with the version (scripts/build/release-names.sh):
 # the .deb, built here; the Windows and web releases (bexalo_release_cross), here on Debian 13,
 # elsewhere in the Debian 13 system (scripts/build/clean-system.sh); SHA256SUMS, and the
 # record of what built them.

@@ -3,8 +3,9 @@
 # Copyright (C) The bexalo developers
 #
 # The house rules a compiler does not check: every C++ file is in the house format (.clang-format),
-# every shell script passes shellcheck, and every source, script and build file opens with its
-# licence line. Run by ./test; prints what is wrong and fails.
+# every shell script passes shellcheck, each folder of scripts/ sources only its own files and the
+# shared library (scripts/build/), and every source, script and build file opens with its licence
+# line. Run by ./test; prints what is wrong and fails.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -48,6 +49,48 @@ if ! shellcheck "${scripts[@]}" >"$report" 2>&1; then
     echo "shellcheck finds the above; fix the scripts (or, where a finding is wrong, say why beside a directive)"
     status=1
 fi
+
+# Each folder of scripts/ sources only its own files and the shared library, scripts/build/ (the
+# set-up and the builds that the tests, the release tools and the generators all need), so that a
+# folder's files can be read, moved or changed knowing who reads them. A source's path is taken
+# from its text: one through dirname is relative to the file's folder, one after a variable
+# ($BEXALO_ROOT, $root and the like) to the top of the tree; one named by a variable alone (as
+# clean-system.sh's "source $script") cannot be read here and is left out.
+shared=scripts/build
+list=$(tracked 'scripts/*.sh')
+mapfile -t libraries <<<"$list"
+source_line="(^|[;&|({[:space:]'\"])(source|\\.)[[:space:]]+([^;&|[:space:]]*\\.sh)(.*)"
+for f in "${libraries[@]}"; do
+    folder=${f%/*}
+    number=0
+    while IFS= read -r text || [ -n "$text" ]; do
+        number=$((number + 1))
+        [[ $text =~ ^[[:space:]]*# ]] && continue
+        # "$(dirname ...)" becomes @DIR@, so that a path is one word.
+        while [[ $text =~ (.*)\$\(dirname[^\)]*\)(.*) ]]; do
+            text=${BASH_REMATCH[1]}@DIR@${BASH_REMATCH[2]}
+        done
+        while [[ $text =~ $source_line ]]; do
+            path=${BASH_REMATCH[3]//[\"\']/}
+            text=${BASH_REMATCH[4]}
+            if [[ $path == @DIR@/* ]]; then
+                path=$folder/${path#@DIR@/}
+            elif [[ $path =~ ^\$\{?[A-Za-z0-9_]+\}?(/.*)$ ]]; then
+                path=.${BASH_REMATCH[1]}
+            elif [[ $path == *\$* ]]; then
+                continue
+            else
+                path=$folder/$path
+            fi
+            path=$(realpath -m --relative-to=. "$path")
+            target=${path%/*}
+            if [ "$target" != "$folder" ] && [ "$target" != "$shared" ]; then
+                echo "$f:$number: sources $path, of another folder: a file of $folder/ sources only its own folder's files and the shared library, $shared/ (move what both need there, or to the folder that owns it)"
+                status=1
+            fi
+        done
+    done <"$f"
+done
 
 # Files that cannot hold a comment (JSON, WAV, the licence text itself) are left out.
 list=$(tracked '*.cpp' '*.h' '*.sh' '*.py' '*.js' '*.mjs' '*.cmake' '*.nsi' '*.html' \

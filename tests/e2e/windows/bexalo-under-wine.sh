@@ -6,8 +6,8 @@
 # goes first: its X server is gone. The exit status is the program's.
 #   bexalo-under-wine.sh PATH/bexalo.exe
 set -euo pipefail
-# shellcheck source=scripts/test/wine-prefixes.sh
-source "$(dirname "$0")/../../../scripts/test/wine-prefixes.sh"
+# shellcheck source=scripts/build/wine-prefixes.sh
+source "$(dirname "$0")/../../../scripts/build/wine-prefixes.sh"
 program=$1
 shift
 export WINEPREFIX=${BEXALO_E2E_WINEPREFIX:-$(bexalo_wine_e2e_prefix "$(dirname "$program")")}

@@ -9,8 +9,8 @@
 #   e2e_installer.sh bexalo-<version>-setup-x64.exe ARTIFACTS STAGE
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
-# shellcheck source=scripts/test/wine-prefixes.sh
-source "$(dirname "$0")/../../../scripts/test/wine-prefixes.sh"
+# shellcheck source=scripts/build/wine-prefixes.sh
+source "$(dirname "$0")/../../../scripts/build/wine-prefixes.sh"
 # shellcheck source=tests/e2e/windows/installed.sh
 source "$(dirname "$0")/installed.sh"
 setup=$E2E_PROGRAM

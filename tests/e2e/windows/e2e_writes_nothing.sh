@@ -6,8 +6,8 @@
 # its registry as they were, apart from what Wine itself keeps there.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
-# shellcheck source=scripts/test/wine-prefixes.sh
-source "$(dirname "$0")/../../../scripts/test/wine-prefixes.sh"
+# shellcheck source=scripts/build/wine-prefixes.sh
+source "$(dirname "$0")/../../../scripts/build/wine-prefixes.sh"
 
 export WINEPREFIX=${BEXALO_E2E_WINEPREFIX:-$(bexalo_wine_e2e_prefix "$(dirname "$E2E_PROGRAM")")}
 bexalo_wine_prefix "$WINEPREFIX"

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# Sourced by the installer tests after lib.sh and scripts/test/wine-prefixes.sh: a fresh Wine prefix
+# Sourced by the installer tests after lib.sh and scripts/build/wine-prefixes.sh: a fresh Wine prefix
 # of the test's own, the installed program started and ended with "Esci", and the check that nothing
 # of ours is left behind.
 #   installed_prefix                the prefix, in the artifacts folder, removed on exit

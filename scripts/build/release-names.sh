@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# The file names of the releases, written here once (scripts/build/common.sh sources this file).
+# The file names of the releases, written here once: the build, the tests, the release tools and
+# the benchmarks all read them, so scripts/build/common.sh sources this file.
 #   bexalo_release_names VERSION   sets, for that version:
 #     bexalo_deb_name              bexalo_<version>_amd64.deb, the Debian package (as CPack names it)
 #     bexalo_windows_folder_name   bexalo-<version>-windows-x64, the program folder in the zip

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# Sourced by scripts/build/windows-build.sh: the Windows release made from what is built in
-# build-windows, the zip, the NSIS installer and the MSI, every stamp in them SOURCE_DATE_EPOCH.
+# Sourced by scripts/build/windows-build.sh, so that ./package-windows, ./release and the Windows
+# tests (which make the release and make it again) share it: the Windows release made from what
+# is built in build-windows, the zip, the NSIS installer and the MSI, every stamp in them SOURCE_DATE_EPOCH.
 #
 #   bexalo_windows_package       the zip, the installer and the MSI from what is built there
 #   bexalo_windows_msi STAGE VERSION ICON OUT
 #                                an MSI package of the staged folder, as the version given
 set -euo pipefail
 # shellcheck source=scripts/build/common.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../build/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # Every file's time in the staged FOLDER set to SOURCE_DATE_EPOCH: the installer and the MSI's
 # cabinet keep each file's time, which would otherwise be the time of the build.
@@ -72,7 +73,7 @@ bexalo_windows_msi() {
 bexalo_windows_nsis_files() {
     local stage=$1 out=$2 path dir
     {
-        echo '; Made by scripts/release/windows-packages.sh from the staged folder.'
+        echo '; Made by scripts/build/windows-packages.sh from the staged folder.'
         echo '!macro BexaloInstallFiles'
         (cd "$stage" && find . -type d | LC_ALL=C sort) | while read -r dir; do
             dir=${dir#.}

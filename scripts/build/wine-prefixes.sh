@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
-# Sourced by the Windows scripts and tests: Wine (64-bit only, as Debian's wine64 ships it) in
+# Sourced by the Windows build (its tests' emulator runs in the build folder's prefix), the
+# Windows tests and the Windows benchmark: Wine (64-bit only, as Debian's wine64 ships it) in
 # prefixes of bexalo's own, never the user's ~/.wine.
 #
 #   bexalo_wine_prefix PREFIX   creates PREFIX once (safe when several tests start together)
