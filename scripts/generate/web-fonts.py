@@ -9,8 +9,8 @@ the windows' tables, their code and the message box (SOURCES), escapes decoded, 
 the program composes at run time or that Qt adds (COMPUTED). A literal that is never drawn (an
 object name, a font's name) costs a glyph or two, a text that is drawn but missed costs a blank:
 so the whole of each source is read. Each cut font keeps its hinting, metrics, kerning (the
-legacy table, which Qt reads without HarfBuzz, and GPOS) and every name but the font's own, so
-that the windows look as with the whole font.
+legacy table and GPOS, for whichever a Qt reads) and every name but the font's own, so that the
+windows look as with the whole font.
 
 Usage: web-fonts.py characters                 the characters, one line of text
        web-fonts.py sources                    the files read, one a line (for the build's DEPENDS)
