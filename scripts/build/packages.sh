@@ -29,8 +29,9 @@ bexalo_windows_packages=(
     wine64 nsis wixl msitools faketime 7zip fonts-liberation2 xvfb xauth openbox xdotool wmctrl imagemagick x11-utils jq
 )
 # The web build: the compiler, its JavaScript runtime, and the page's tools
-# (scripts/generate/one-file-page.py, the precompressed twins).
-bexalo_web_packages=(emscripten nodejs python3 brotli zopfli)
+# (scripts/generate/one-file-page.py, the precompressed twins, the fonts cut by
+# scripts/generate/web-fonts.py).
+bexalo_web_packages=(emscripten nodejs python3 brotli zopfli fonttools)
 # The browsers the web tests and the benchmark drive (Firefox and WebKit draw on an Xvfb), and
 # the client that installs their node packages (tests/web).
 bexalo_browser_packages=(chromium firefox-esr webkit2gtk-driver xvfb)

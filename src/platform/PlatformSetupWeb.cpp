@@ -113,12 +113,13 @@ void addFonts()
     while (files.hasNext()) {
         QFontDatabase::addApplicationFont(files.next());
     }
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    // Liberation Sans and Serif cut to the program's characters, renamed (packaging/Web.cmake).
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Bexalo Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Bexalo Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Bexalo Serif"));
     // The web Qt builds in no fonts of its own (packaging/web/qt/), so the default font, used
     // where a control names none (the message box, the title bands), is one of ours.
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans")));
+    QApplication::setFont(QFont(QStringLiteral("Bexalo Sans")));
 }
 
 // The page draws a frame around each window, with buttons that a screen reader names: in the
