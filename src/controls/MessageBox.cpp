@@ -3,6 +3,7 @@
 
 #include "controls/MessageBox.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -22,6 +23,10 @@ void showInformation(QWidget *parent, const QString &text, const QString &title,
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    // The box's picture says what kind of message it is: a screen reader says so too.
+    if (auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"))) {
+        icon->setAccessibleName(QStringLiteral("Informazione"));
+    }
     const QPointer<QWidget> asker(parent);
     QObject::connect(box, &QDialog::finished, box, [asker, afterClose = std::move(afterClose)] {
         // The keyboard goes back to the window that asked, also where no window manager hands

@@ -92,6 +92,26 @@ EM_JS(void, bexalo_page_focus_keeper, (), {
     window.addEventListener('keyup', keep, true);
 });
 
+// The frame the page draws around each window, for pupils on a touch screen and with low
+// vision: its buttons apart enough to hit one alone (a 24-pixel target each), and the title of a
+// window that is not active still readable (dimmed, not faded). Added to the rules Qt gives its
+// windows, through the style sheet object, which the page's policy allows.
+EM_JS(void, bexalo_page_frame_styles, (), {
+    const rules = [
+        '.title-bar button.image-button { margin: 0 3px; }',
+        '.qt-window.inactive .title-bar { opacity: 1; }',
+        '.qt-window.inactive .title-bar img { opacity: 0.35; }',
+        '.qt-window.inactive .title-bar .window-name { color: #505050; }',
+    ];
+    for (const host of document.querySelectorAll('#qt-shadow-container')) {
+        const sheet = host.shadowRoot && host.shadowRoot.querySelector('style') && host.shadowRoot.querySelector('style').sheet;
+        if (!sheet)
+            continue;
+        for (const rule of rules)
+            sheet.insertRule(rule, sheet.cssRules.length);
+    }
+});
+
 // The key being handled: the event the browser is dispatching if it is a key's, else the last
 // one recorded (when Qt handles the key after the browser's dispatch).
 EM_JS(int, bexalo_page_key, (int noCode), {
@@ -249,6 +269,7 @@ void setUpPlatform(QApplication &app)
 {
     addFonts();
     app.installTranslator(new FrameNames(&app));
+    bexalo_page_frame_styles();
     bexalo_page_keys_watch(Key::Digit0, Key::Keypad0, Key::Enter, Key::NoCode);
     bexalo_page_focus_keeper();
     setPageKeyReader([] { return bexalo_page_key(Key::NoCode); });

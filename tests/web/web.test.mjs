@@ -390,6 +390,6 @@ test("the program's heap may grow to the limit the build sets, far below what an
   assert.ok(declared === null || declared <= limit, `the memory's declared maximum, ${declared}`);
 });
 
-// Tab stops from the first focus of FrmOperativo2 ("Verifica", level 1), and Shift+Tab stops
-// from the units' "+" back to it.
-const KEYS = { toTensPlus: 2, tensToUnitsPlus: 1, unitsPlusToVerify: 3 };
+// Tab stops from the first focus of FrmOperativo2 (level 1: the units' "-", "Verifica" being
+// the last but one stop before it), and Shift+Tab stops from the units' "+" back to "Verifica".
+const KEYS = { toTensPlus: 2, tensToUnitsPlus: 1, unitsPlusToVerify: 4 };
