@@ -7,12 +7,12 @@
 // read out when it changes.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { siteInBrowser, Session, VIEW, BROWSER } from "./lib.mjs";
+import { siteInBrowser, Session, BROWSER } from "./lib.mjs";
 import { FORMS, formDesigns } from "./designs.mjs";
 import { OP2, WINDOWS, face } from "./pupil.mjs";
 import { startWindow, openExercise, playRight, chooseByKeys, closeWindow } from "./play.mjs";
 import { auditEveryState, assertNoViolations } from "./audit.mjs";
-import { until, find, designedNames, pressWithMouse, answer, SHOWN, OP_NAMES } from "./reader.mjs";
+import { until, OP_NAMES } from "./reader.mjs";
 
 const run = siteInBrowser();
 
@@ -109,7 +109,19 @@ test("by keys alone: Tab reaches an exercise window's 'Chiudi', Enter closes the
       if (visited.at(-1) !== focus.window) visited.push(focus.window);
     }
     assert.deepEqual(new Set(visited), new Set(Object.values(TITLE)), `Tab went round the windows: ${visited.join(" > ")}`);
-    // Shift+Tab from the frame's first button goes back into the window's own controls.
+  } finally {
+    await s.close();
+  }
+});
+
+// Shift+Tab sent through WebKit's WebDriver arrives as a plain Tab (seen: the focus went on to
+// the next window), so Shift+Tab is played in Chromium and Firefox only.
+const SHIFT_TAB = BROWSER === "webkit" ? "WebKit's WebDriver sends Shift+Tab as Tab" : false;
+
+test("by keys alone: Shift+Tab from the frame's first button goes back into the window", { skip: SHIFT_TAB }, async () => {
+  const s = await started();
+  try {
+    await chooseByKeys(s, undefined, "picture");
     await tabUntil(s, "frmOperativo1's frame", (f) => f.window === TITLE.op1 && f.frame && f.tag === "button"
       && ["Ingrandisci", "Ripristina"].includes(f.label));
     await tabUntil(s, "frmOperativo1's controls", (f) => f.window === TITLE.op1 && !f.frame, { limit: 1, back: true });
@@ -118,21 +130,6 @@ test("by keys alone: Tab reaches an exercise window's 'Chiudi', Enter closes the
   }
 });
 
-// Every window whole inside the page.
-async function assertWindowsInside(s, when) {
-  const { view, windows } = await inPage(s);
-  assert.ok(windows.length > 0, `windows in the page ${when}`);
-  for (const { title, rect } of windows) {
-    assert.ok(rect.x >= -0.5 && rect.y >= -0.5 && rect.right <= view.width + 0.5 && rect.bottom <= view.height + 0.5,
-      `"${title}" at ${JSON.stringify(rect)} inside the page of ${view.width}x${view.height} ${when}`);
-  }
-}
-
-const START_NAMES = designedNames("FrmInizio");
-
-// 400% of a 1280-pixel page leaves 320 CSS pixels, as WCAG's reflow asks for. Chromium and
-// Firefox take the zoom's pixel ratio too; WebKit's WebDriver sets no pixel ratio, and there the
-// page is only given the zoomed page's size in CSS pixels, which is what the layout sees.
 // The texts a screen reader reads out when they change (a live region: a status, an alert, an
 // alert dialog, a log or a timer, or aria-live), each with its text; and every text of the
 // layer, with whether it is live. Runs in the page.

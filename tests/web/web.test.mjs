@@ -128,7 +128,10 @@ test("by touch on an iPad's page, 1024x768 and 820x1180, either exercise window 
   }
 });
 
-test("with the keyboard alone, an exercise reaches Esatto", async () => {
+// Back to "Verifica" takes Shift+Tab, which WebKit's WebDriver sends as a plain Tab.
+test("with the keyboard alone, an exercise reaches Esatto", {
+  skip: BROWSER === "webkit" ? "WebKit's WebDriver sends Shift+Tab as Tab" : false,
+}, async () => {
   const s = await started();
   // "2" then Enter chooses the abacus, "1" then Enter the level and "Vai".
   await s.key("2");

@@ -152,24 +152,11 @@ class WebKitPage {
       touchEnd: () => finger({ type: "pointerUp", button: 0 }),
     };
     const keys = (...steps) => perform([{ type: "key", id: "keyboard", actions: steps }]);
-    // WebKit's driver lets a key held with down() go at the end of that command: the keys held
-    // are pressed again around each key pressed, as one command.
-    const held = [];
     this.keyboard = {
-      down: (name) => {
-        held.push(name);
-        return keys({ type: "keyDown", value: key(name) });
-      },
-      up: (name) => {
-        held.splice(held.indexOf(name), 1);
-        return keys({ type: "keyUp", value: key(name) });
-      },
+      down: (name) => keys({ type: "keyDown", value: key(name) }),
+      up: (name) => keys({ type: "keyUp", value: key(name) }),
       press: (name, { delay = 0 } = {}) =>
-        keys(
-          ...held.map((h) => ({ type: "keyDown", value: key(h) })),
-          { type: "keyDown", value: key(name) }, { type: "pause", duration: delay }, { type: "keyUp", value: key(name) },
-          ...held.map((h) => ({ type: "keyUp", value: key(h) })).reverse(),
-        ),
+        keys({ type: "keyDown", value: key(name) }, { type: "pause", duration: delay }, { type: "keyUp", value: key(name) }),
     };
   }
 
