@@ -7,21 +7,21 @@ program asks for. Needs fontTools for the fonts (the web build's packages have i
 only the characters are tried, and the test reports itself skipped.
 
 Usage: test_web_fonts.py WRITE_FORM_DESIGNS LIBERATION_FONT_DIR"""
-import importlib.util
 import json
 import os
 import re
+import runpy
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SCRIPT = os.path.join(ROOT, "scripts", "generate", "web-fonts.py")
-spec = importlib.util.spec_from_file_location("web_fonts", SCRIPT)
-web_fonts = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(web_fonts)
+# The script's functions, its name having a dash that import does not take.
+web_fonts = types.SimpleNamespace(**runpy.run_path(SCRIPT))
 WRITE_FORM_DESIGNS, FONT_DIR = sys.argv[1:3]
 FONTS = ("LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Bold.ttf")
 try:
