@@ -20,6 +20,10 @@ bexalo_desktop_packages=(
     desktop-file-utils appstream lintian clang-format-19 shellcheck jq
     pulseaudio pulseaudio-utils
 )
+# The scripts' own tests (script_*, run by the linux part): fontTools, for the checks of the
+# web build's cut fonts (tests/scripts/test_web_fonts.py). The Debian 13 system has it already,
+# in the web set.
+bexalo_script_test_packages=(fonttools)
 # Fuzzing the WAV check (scripts/test/fuzz-wav.sh): libFuzzer and the sanitizers' runtime.
 bexalo_fuzz_packages=(clang libclang-rt-dev)
 # The Windows cross build, its packages (NSIS, MSI) and its tests under Wine (7zip opens the
