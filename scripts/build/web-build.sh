@@ -79,9 +79,11 @@ bexalo_web_build() {
 
 # Beside each large text or code file of FOLDER, its gzip and brotli (-q 11) twins, NAME.gz and
 # NAME.br, for servers that send such files as they are (scripts/test/serve-web.py does); the one
-# file carries the program's gzip twin. The gzip is zopfli's (one iteration: 3 to 4 % smaller than
-# gzip -9, any gzip reader unpacks it). Both take a while on the program, so the twins are kept in
-# the build folder by their file's hash and made again only when it changes.
+# file carries the program's gzip twin. The gzip is zopfli's, any gzip reader unpacks it: 3 to 4 %
+# smaller than gzip -9 with one iteration, and with its default fifteen 5 KB smaller again on the
+# program (2,435,628 to 2,430,498 bytes), for some 8 s more of one core. Both take a while on the
+# program, so the twins are kept in the build folder by their file's hash and made again only
+# when it changes.
 bexalo_web_precompress() {
     local folder=$1 cache=$BEXALO_WEB_BUILD/precompressed f hash
     mkdir -p "$cache"
@@ -89,7 +91,7 @@ bexalo_web_precompress() {
         if [ ! -f "$f" ] || [ "$(stat -c %s "$f")" -lt 1024 ]; then continue; fi
         hash=$(sha256sum < "$f" | cut -c1-64)
         if [ ! -f "$cache/$hash.zopfli.gz" ] || [ ! -f "$cache/$hash.br" ]; then
-            zopfli --i1 --gzip -c "$f" > "$cache/$hash.zopfli.gz.part"
+            zopfli --gzip -c "$f" > "$cache/$hash.zopfli.gz.part"
             brotli -q 11 -c "$f" > "$cache/$hash.br.part"
             mv "$cache/$hash.zopfli.gz.part" "$cache/$hash.zopfli.gz"
             mv "$cache/$hash.br.part" "$cache/$hash.br"
