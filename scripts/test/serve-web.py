@@ -223,7 +223,10 @@ def main():
     except (OSError, ValueError) as e:
         sys.exit("serve-web.py: %s" % e)
     handler = type("SiteHandler", (Handler,), {"policy": policy, **options})
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=folder))
+    # A class's browsers open their connections all at once: room for them all in the queue,
+    # where five (the default) would leave some to the kernel's retries, a second later.
+    server_class = type("SiteServer", (http.server.ThreadingHTTPServer,), {"request_queue_size": 256})
+    server = server_class(("127.0.0.1", port), functools.partial(handler, directory=folder))
     print("http://127.0.0.1:%d/" % server.server_address[1], flush=True)
     try:
         server.serve_forever()
