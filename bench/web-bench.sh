@@ -122,14 +122,14 @@ read -r site_raw site_gz site_br <<<"$site_sizes"
 read -r base_raw base_gz base_br <<<"$base_sizes"
 wasm=$BEXALO_WEB_SITE/bexalo.wasm
 echo "site:      $(mb "$site_raw") raw, $(mb "$site_gz") gzipped, $(mb "$site_br") brotli" \
-    "  (goal: at most 3.8 MB gzipped, 3.2 MB brotli)"
+    "  (goal: at most 2.50 MB gzipped, 2.00 MB brotli)"
 echo "  bexalo.wasm $(mb "$(stat -c %s "$wasm")") raw, $(mb "$(packed "$wasm" .gz gzip -9 -n -c)") gzipped," \
     "$(mb "$(packed "$wasm" .br brotli -q 11 -c)") brotli"
 [ -z "$baseline" ] || echo "baseline:  $(mb "$base_raw") raw, $(mb "$base_gz") gzipped, $(mb "$base_br") brotli"
 
 one_file=$BEXALO_WEB_BUILD/bexalo.html
 echo "one file:  $(mb "$(stat -c %s "$one_file")") raw ($(ratio "$(stat -c %s "$one_file")" "$site_raw") the site's raw size;" \
-    "goal: at most 5.0 MB)"
+    "goal: at most 4.0 MB)"
 
 bexalo_web_browsers
 bexalo_web_node_modules
