@@ -163,7 +163,8 @@ node "$root/bench/web-bench.mjs" "$probed/site" "${baseline:+$probed/baseline}" 
             class) # pupils, line, bytes, encodings, files, then per run: frame, downloads, slowest, last
                 n=$(wc -w <<<"$f9")
                 echo "a class of $f1 opening the site together on one shared $f2 line: the last pupil sees the" \
-                    "start window after $(tr ' ' '\n' <<<"$f9" | median) s (median of $n runs; $(mb "$f3") a pupil as sent, $f4)"
+                    "start window after $(tr ' ' '\n' <<<"$f9" | median) s (median of $n runs; a pupil fetches" \
+                    "$(mb "$f3") as sent, encoded: $f4)"
                 echo "  the Chromium pupil: first frame at $(tr ' ' '\n' <<<"$f6" | median) s, its downloads done at" \
                     "$(tr ' ' '\n' <<<"$f7" | median) s; the slowest of the other $((f1 - 1)) pupils' downloads done at" \
                     "$(tr ' ' '\n' <<<"$f8" | median) s"
