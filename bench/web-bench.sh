@@ -13,6 +13,11 @@
 # - in Chromium besides: the site beside the empty window, as served here and over an emulated
 #   school connection (DevTools: 10 Mbit/s down, 40 ms latency, no cache) from a server that
 #   sends gzip only and from one that sends brotli;
+# - in Chromium besides: a class of 25 opening the site together on one school connection of
+#   20 Mbit/s, 40 ms, which serve-web.py --line shares among all of them: one pupil a Chromium page,
+#   the others plain HTTP clients fetching what that page fetched, as it got it (the design is at
+#   the class's code in bench/web-bench.mjs); the time until the last pupil sees the start window,
+#   BEXALO_WEB_CLASS_RUNS runs (3 by default, 0 leaves it out);
 # - the program's memory after a long play (every direction and level BEXALO_WEB_HEAP_ROUNDS
 #   times, 5 by default, each window opened, played to "Esatto" and closed), in Chromium.
 #
@@ -117,14 +122,14 @@ read -r site_raw site_gz site_br <<<"$site_sizes"
 read -r base_raw base_gz base_br <<<"$base_sizes"
 wasm=$BEXALO_WEB_SITE/bexalo.wasm
 echo "site:      $(mb "$site_raw") raw, $(mb "$site_gz") gzipped, $(mb "$site_br") brotli" \
-    "  (goal: at most 3.8 MB gzipped, 3.2 MB brotli)"
+    "  (goal: at most 2.50 MB gzipped, 2.00 MB brotli)"
 echo "  bexalo.wasm $(mb "$(stat -c %s "$wasm")") raw, $(mb "$(packed "$wasm" .gz gzip -9 -n -c)") gzipped," \
     "$(mb "$(packed "$wasm" .br brotli -q 11 -c)") brotli"
 [ -z "$baseline" ] || echo "baseline:  $(mb "$base_raw") raw, $(mb "$base_gz") gzipped, $(mb "$base_br") brotli"
 
 one_file=$BEXALO_WEB_BUILD/bexalo.html
 echo "one file:  $(mb "$(stat -c %s "$one_file")") raw ($(ratio "$(stat -c %s "$one_file")" "$site_raw") the site's raw size;" \
-    "goal: at most 5.0 MB)"
+    "goal: at most 4.0 MB)"
 
 bexalo_web_browsers
 bexalo_web_node_modules
@@ -132,7 +137,7 @@ bexalo_web_linux_tools
 runs=${BEXALO_WEB_RUNS:-9}
 node "$root/bench/web-bench.mjs" "$probed/site" "${baseline:+$probed/baseline}" "$probed/bexalo.html" "$runs" \
     "${BEXALO_WEB_HEAP_ROUNDS:-5}" "$probed/empty" |
-    while IFS=$'\t' read -r kind f1 f2 f3 f4; do
+    while IFS=$'\t' read -r kind f1 f2 f3 f4 f5 f6 f7 f8 f9; do
         case $kind in
             start)
                 b=$(tr ' ' '\n' <<<"$f2" | median)
@@ -154,6 +159,17 @@ node "$root/bench/web-bench.mjs" "$probed/site" "${baseline:+$probed/baseline}" 
                 echo "first frame in chromium, $f1 (.wasm sent as $f2): bexalo $b ms, empty Qt window $e ms," \
                     "ratio $(ratio "$b" "$e") (median of $runs)"
                 echo "  all runs: bexalo $f3; baseline $f4"
+                ;;
+            class) # pupils, line, bytes, encodings, files, then per run: frame, downloads, slowest, last
+                n=$(wc -w <<<"$f9")
+                echo "a class of $f1 opening the site together on one shared $f2 line: the last pupil sees the" \
+                    "start window after $(tr ' ' '\n' <<<"$f9" | median) s (median of $n runs; a pupil fetches" \
+                    "$(mb "$f3") as sent, encoded: $f4)"
+                echo "  the Chromium pupil: first frame at $(tr ' ' '\n' <<<"$f6" | median) s, its downloads done at" \
+                    "$(tr ' ' '\n' <<<"$f7" | median) s; the slowest of the other $((f1 - 1)) pupils' downloads done at" \
+                    "$(tr ' ' '\n' <<<"$f8" | median) s"
+                echo "  all runs: last pupil $f9; first frame $f6; its downloads $f7; slowest download $f8"
+                echo "  files: $f5"
                 ;;
             heap)
                 echo "heap in chromium: $(mb "$f1") at the start window, $(mb "$f2") after $f3 exercises"

@@ -3,9 +3,12 @@
 # Copyright (C) The bexalo developers
 """Serves a folder as a plain static web server on 127.0.0.1 and prints its address.
 
-    serve-web.py FOLDER [PORT] [--gzip-only] [--type NAME=TYPE]... [--missing NAME]... [--nosniff]
+    serve-web.py FOLDER [PORT] [--gzip-only] [--line BITS_PER_SECOND[,LATENCY_MS]]
+                 [--type NAME=TYPE]... [--missing NAME]... [--nosniff]
         PORT 0 (the default 8080 otherwise) takes any free port; --gzip-only never sends the
-        brotli files, as hosts that know only gzip do. For the tests of a badly set up server:
+        brotli files, as hosts that know only gzip do; --line sends every answer down one line
+        of BITS_PER_SECOND that all connections share, as a school's one connection is shared by
+        a class, each answer LATENCY_MS (0 by default) late. For the tests of a badly set up server:
         --type sends the file NAME as TYPE, as a server without that type in its list does;
         --missing answers 404 for NAME, as if it had not been copied; --nosniff forbids the
         browser to guess a type (X-Content-Type-Options), as hardened servers do
@@ -23,6 +26,8 @@ import functools
 import http.server
 import os
 import sys
+import threading
+import time
 import urllib.parse
 
 # The policy is the build's (the generators write it into the pages); this server sends the same.
@@ -52,6 +57,66 @@ def accepted(header):
     return codings
 
 
+def line_option(text):
+    """(bytes per second, latency in seconds) of a --line value BITS_PER_SECOND[,LATENCY_MS]."""
+    bits, _, latency = text.partition(",")
+    try:
+        rate, delay = float(bits) / 8, float(latency or 0) / 1000
+    except ValueError:
+        rate = delay = float("nan")
+    # Comparisons with nan are false: a value that is no number fails both.
+    if not (0 < rate < float("inf") and 0 <= delay < float("inf")):
+        raise ValueError("--line needs BITS_PER_SECOND[,LATENCY_MS], a speed above 0 and a latency of 0 or more, not %r" % text)
+    return rate, delay
+
+
+class Line:
+    """One line that every connection's bytes go down in turn: each piece takes its share of the
+    line after what is on it already, so N downloads at once take N times as long as one. Less
+    than a piece's time between the line's last piece and the next is the sender's own lateness
+    (waking late, writing) and is not lost to the line; a longer pause leaves it idle, and idle
+    time is never made up with a burst."""
+    PIECE = 16 * 1024  # small enough for connections to take turns many times a second
+
+    def __init__(self, rate, latency, clock=time.monotonic, sleep=time.sleep):
+        self.rate, self.latency, self.clock, self.sleep = rate, latency, clock, sleep
+        self.free_at = 0.0
+        self.lock = threading.Lock()
+
+    def reserve(self, size):
+        """The moment SIZE bytes handed to the line now have crossed it."""
+        with self.lock:
+            now = self.clock()
+            start = self.free_at if now - self.free_at < self.PIECE / self.rate else now
+            self.free_at = start + size / self.rate
+            return self.free_at
+
+    def send(self, write, data):
+        """DATA through WRITE, each piece when it has crossed the line."""
+        view = memoryview(data)
+        for start in range(0, len(view), self.PIECE):
+            piece = view[start:start + self.PIECE]
+            wait = self.reserve(len(piece)) - self.clock()
+            if wait > 0:
+                self.sleep(wait)
+            write(piece)
+        return len(view)
+
+
+class LineWriter:
+    """A connection's output that goes down LINE: what a request handler writes, headers and
+    body."""
+
+    def __init__(self, raw, line):
+        self.raw, self.line = raw, line
+
+    def write(self, data):
+        return self.line.send(self.raw.write, data)
+
+    def __getattr__(self, name):  # flush, close, closed
+        return getattr(self.raw, name)
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript", ".ico": "image/x-icon",
@@ -61,6 +126,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     types = {}  # NAME: the type it is sent as, whatever its name says
     missing = set()  # the NAMEs answered as not found
     nosniff = False
+    line = None  # the Line every answer goes down, if any
+
+    def setup(self):
+        super().setup()
+        if self.line:
+            self.wfile = LineWriter(self.wfile, self.line)
+
+    def send_response(self, *args):
+        # A round trip's wait before each answer, as on a line with latency.
+        if self.line and self.line.latency:
+            time.sleep(self.line.latency)
+        super().send_response(*args)
 
     def log_message(self, *args):
         pass
@@ -118,6 +195,11 @@ def main():
     for a in given:
         if a == "--gzip-only":
             options["encodings"] = [e for e in ENCODINGS if e[0] == "gzip"]
+        elif a == "--line":
+            try:
+                options["line"] = Line(*line_option(next(given, "")))
+            except ValueError as e:
+                sys.exit("serve-web.py: %s" % e)
         elif a == "--nosniff":
             options["nosniff"] = True
         elif a == "--type":
@@ -141,7 +223,10 @@ def main():
     except (OSError, ValueError) as e:
         sys.exit("serve-web.py: %s" % e)
     handler = type("SiteHandler", (Handler,), {"policy": policy, **options})
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=folder))
+    # A class's browsers open their connections all at once: room for them all in the queue,
+    # where five (the default) would leave some to the kernel's retries, a second later.
+    server_class = type("SiteServer", (http.server.ThreadingHTTPServer,), {"request_queue_size": 256})
+    server = server_class(("127.0.0.1", port), functools.partial(handler, directory=folder))
     print("http://127.0.0.1:%d/" % server.server_address[1], flush=True)
     try:
         server.serve_forever()
