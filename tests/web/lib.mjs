@@ -6,6 +6,7 @@
 // read pixel by pixel, and the windows of bexalo found in the page. Window coordinates are the
 // client pixels of the desktop end-to-end tests.
 import { execFileSync, spawn } from "node:child_process";
+import http from "node:http";
 import { before, after } from "node:test";
 import { existsSync, mkdtempSync, rmSync, writeFileSync, mkdirSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -52,6 +53,35 @@ export async function serve(folder = site, options = []) {
     child.once("exit", (code) => reject(new Error("server ended: " + code)));
   });
   return { url, close: () => child.kill() };
+}
+
+// The site at `target` through a door of the test's own: every request passes as it is, answer
+// and headers unchanged, but the program's WebAssembly (any *.wasm) only once `open()` is called,
+// so the program cannot start before then. WebKit's driver runs a test's script only once the page
+// has loaded (webkit.mjs), and the program may start at any time after that: a test that must be
+// in the page before the program starts holds it back so, in every engine alike.
+export async function heldProgram(target) {
+  let open;
+  const opened = new Promise((resolve) => (open = resolve));
+  const server = http.createServer((request, answer) => {
+    const pass = () => {
+      const onward = http.request(new URL(request.url, target), { method: request.method, headers: request.headers }, (back) => {
+        answer.writeHead(back.statusCode, back.headers);
+        back.pipe(answer);
+      });
+      onward.on("error", (e) => answer.destroy(e));
+      request.pipe(onward);
+    };
+    if (new URL(request.url, target).pathname.endsWith(".wasm")) opened.then(pass);
+    else pass();
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const close = () => {
+    open();
+    server.closeAllConnections();
+    server.close();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, open, close };
 }
 
 // The browser the tests drive: "chromium" (the default), "firefox" or "webkit", from
@@ -205,7 +235,8 @@ const OFFLINE = /^(file|data|blob):/;
 // `offline`, every request for any other address than file:, data: or blob: is refused and
 // kept in `refused`.
 export class Session {
-  // `before` is run in the page before its own scripts (puppeteer's browsers only).
+  // `before`, a function or [function, ...its arguments], is run in the page before its own
+  // scripts (in WebKit once the page has loaded: webkit.mjs).
   static async open(browser, url, { touch = false, offline = false, view = VIEW, before = null } = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -232,7 +263,7 @@ export class Session {
         return start.apply(this, args);
       };
     });
-    if (before) await page.evaluateOnNewDocument(before);
+    if (before) await page.evaluateOnNewDocument(...(Array.isArray(before) ? before : [before]));
     const s = new Session(page, context, url, view);
     s.refused = refused;
     await page.goto(url, { waitUntil: "load" });
@@ -273,20 +304,17 @@ export class Session {
   // the title bar above. Every window is centred the same way, so the offset from its centred
   // place to its client area, learnt here, holds for the exercise windows too.
   async findStart() {
-    // Its place is taken once it has the start window's size and stays put between two looks;
-    // the first of the two is kept as the first look at it in its place (`firstLook`).
-    let last = "", previous = null;
+    // Its place is taken once it has the start window's size and stays put between two looks.
+    let last = "";
     const shot = await this.until("the start window in its place", (s) => {
       const b = bbox(s);
       const fits = b && b.w >= SIZES.start.w && b.w <= SIZES.start.w + 20 && b.h >= SIZES.start.h + 10
         && b.h <= SIZES.start.h + 60;
       const key = JSON.stringify(b);
       const stable = fits && key === last;
-      if (!stable) previous = s;
       last = key;
       return stable;
     });
-    this.firstLook = previous;
     const box = bbox(shot);
     const border = Math.round((box.w - SIZES.start.w) / 2);
     const client = { x: box.x + border, y: box.y + box.h - border - SIZES.start.h };

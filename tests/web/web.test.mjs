@@ -14,7 +14,8 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { execFileSync } from "node:child_process";
-import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER } from "./lib.mjs";
+import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER, heldProgram } from "./lib.mjs";
+import { watchFrames, framesSeen, colourRuns } from "./frames.mjs";
 import { START, OP1, OP2, WINDOWS, shows, face, unitBeadsOp1 } from "./pupil.mjs";
 import {
   startWindow, openExercise, answerRight, playRight, answerWrong, messageBoxUp, moveWindow, chooseByKeys, closeWindow,
@@ -33,8 +34,20 @@ async function soundsStarted(s) {
   return s.page.evaluate(() => window.bexaloSoundsStarted);
 }
 
-test("the page is Italian, titled Bexalo, has the icon, and the start window opens its curtains", async () => {
-  const s = await Session.open(run.browser.browser, run.server.url);
+// Where the curtains are looked at: the left edge and the right edge of the start window.
+const EDGES = () => [[10, 300], [SIZES.start.w - 10, 300]];
+const CURTAIN = "#FF80FF";
+const OPEN = "#FFC0FF";
+
+test("the page is Italian, titled Bexalo, has the icon, and the start window opens its curtains", async (t) => {
+  // The curtains open in under a second, faster than the driver's screenshots on a loaded
+  // machine: a watcher in the page sees every frame of the start window (frames.mjs), put in
+  // before the program may start.
+  const held = await heldProgram(run.server.url);
+  t.after(held.close);
+  const s = await Session.open(run.browser.browser, held.url, { before: [watchFrames, { size: SIZES.start, points: EDGES() }] });
+  assert.deepEqual(await framesSeen(s), [], "the watcher is in before the program starts");
+  held.open();
   assert.equal(await s.page.title(), "Bexalo");
   assert.equal(await s.page.evaluate(() => document.documentElement.lang), "it");
   assert.match(await s.page.evaluate(() => document.getElementById("caricamento").textContent), /Caricamento/);
@@ -52,13 +65,18 @@ test("the page is Italian, titled Bexalo, has the icon, and the start window ope
   });
   assert.deepEqual(guide, { status: 200, type: "text/html", lang: true });
   await s.findStart();
-  // The curtains cover the window first, then slide open.
-  s.firstLook.save("start-first");
-  const curtain = s.pixel(s.firstLook, "start", 10, 300);
-  assert.equal(curtain, "#FF80FF", "the curtain covers the left edge first");
-  await s.until("the curtains to open", (shot) => s.pixel(shot, "start", 10, 300) === "#FFC0FF");
+  // The curtains cover the window first, then slide open, and stay open.
+  await s.page.waitForFunction((open) => window.bexaloFrames.at(-1)?.colours.every((c) => c === open), { timeout: 20000 }, OPEN);
+  const frames = await framesSeen(s, "start-first");
+  const [left, right] = [0, 1].map((point) => colourRuns(frames, point));
+  const seen = `seen: ${JSON.stringify(frames)}`;
+  assert.equal(left[0], CURTAIN, `the curtain covers the left edge first (${seen})`);
+  assert.equal(right[0], CURTAIN, `the curtain covers the right edge first (${seen})`);
+  assert.deepEqual(left, [CURTAIN, OPEN], `the left curtain opens, once (${seen})`);
+  assert.deepEqual(right, [CURTAIN, OPEN], `the right curtain opens, once (${seen})`);
   const shot = await s.shot("start-open");
-  assert.equal(s.pixel(shot, "start", SIZES.start.w - 10, 300), "#FFC0FF", "right curtain open");
+  assert.equal(s.pixel(shot, "start", 10, 300), OPEN, "left curtain open on the screen");
+  assert.equal(s.pixel(shot, "start", SIZES.start.w - 10, 300), OPEN, "right curtain open on the screen");
   await s.close();
 });
 
