@@ -3,8 +3,8 @@
 
 // The site's accessibility (BEXALO_BROWSER; scripts/test/web-part.sh runs this file in each
 // engine): axe-core's audit in every state a pupil meets (audit.mjs), the windows' frames
-// reached and pressed with the keyboard alone, the page zoomed to 200% and 400%, and what is
-// read out when it changes.
+// reached and pressed with the keyboard alone, the page zoomed to 200% and 400% and on a phone,
+// and what is read out when it changes.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { siteInBrowser, Session, BROWSER } from "./lib.mjs";
@@ -12,7 +12,7 @@ import { FORMS, formDesigns } from "./designs.mjs";
 import { OP2, WINDOWS, face } from "./pupil.mjs";
 import { startWindow, openExercise, playRight, chooseByKeys, closeWindow } from "./play.mjs";
 import { auditEveryState, assertNoViolations } from "./audit.mjs";
-import { until, OP_NAMES } from "./reader.mjs";
+import { until, find, designedNames, pressWithMouse, answer, SHOWN, OP_NAMES } from "./reader.mjs";
 
 const run = siteInBrowser();
 
@@ -129,6 +129,49 @@ test("by keys alone: Shift+Tab from the frame's first button goes back into the 
     await s.close();
   }
 });
+
+// Every window whole inside the page.
+async function assertWindowsInside(s, when) {
+  const { view, windows } = await inPage(s);
+  assert.ok(windows.length > 0, `windows in the page ${when}`);
+  for (const { title, rect } of windows) {
+    assert.ok(rect.x >= -0.5 && rect.y >= -0.5 && rect.right <= view.width + 0.5 && rect.bottom <= view.height + 0.5,
+      `"${title}" at ${JSON.stringify(rect)} inside the page of ${view.width}x${view.height} ${when}`);
+  }
+}
+
+const START_NAMES = designedNames("FrmInizio");
+
+// The browser zoomed, and a phone: the page's size in CSS pixels and its pixel ratio. 400% of
+// a 1280-pixel page leaves 320 CSS pixels, as WCAG's reflow asks for.
+const ZOOMED = [
+  { name: "at 200%", view: { width: 640, height: 450, deviceScaleFactor: 2 } },
+  { name: "at 400%", view: { width: 320, height: 225, deviceScaleFactor: 4 } },
+  { name: "on a phone 320 pixels wide", view: { width: 320, height: 568, deviceScaleFactor: 2 } },
+];
+
+for (const { name, view } of ZOOMED) {
+  test(`${name} (${view.width}x${view.height}, pixel ratio ${view.deviceScaleFactor}), every window lies whole inside the page and an exercise plays to "Esatto" with the mouse`, async () => {
+    const s = await Session.open(run.browser.browser, run.server.url, { view });
+    try {
+      await until(s, "the start window's controls", (l) => find(l, "radio", START_NAMES["Option3(0)"]));
+      await s.settled("the curtains to open");
+      await assertWindowsInside(s, name);
+      for (const option of ["Option1(0)", "Option2(0)"]) {
+        await pressWithMouse(s, "radio", START_NAMES[option]);
+        await until(s, `"${START_NAMES[option]}" chosen ${name}`, (l) => find(l, "radio", START_NAMES[option])?.disabled);
+      }
+      await pressWithMouse(s, "radio", START_NAMES["Option3(0)"]);
+      const list = await until(s, `frmOperativo1 open ${name}`, (l) => find(l, "button", OP_NAMES.op1.CmdContaUp) && l);
+      await s.settled("frmOperativo1 to settle");
+      await assertWindowsInside(s, name);
+      assert.equal(await answer(s, "op1", SHOWN.op1(list), pressWithMouse), "Esatto", `the verdict ${name}`);
+      await assertWindowsInside(s, `${name}, after the verdict`);
+    } finally {
+      await s.close();
+    }
+  });
+}
 
 // The texts a screen reader reads out when they change (a live region: a status, an alert, an
 // alert dialog, a log or a timer, or aria-live), each with its text; and every text of the
