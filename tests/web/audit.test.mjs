@@ -148,7 +148,8 @@ const ZOOMED = [
 ];
 
 for (const { name, view } of ZOOMED) {
-  test(`${name} (${view.width}x${view.height}, pixel ratio ${view.deviceScaleFactor}), every window lies whole inside the page and an exercise plays to "Esatto" with the mouse`, async (t) => {
+  const ratio = BROWSER === "webkit" ? "no pixel ratio set" : `pixel ratio ${view.deviceScaleFactor}`;
+  test(`${name} (${view.width}x${view.height}, ${ratio}), every window lies whole inside the page and an exercise plays to "Esatto" with the mouse`, async (t) => {
     let s;
     try {
       s = await Session.open(run.browser.browser, run.server.url, { view });
