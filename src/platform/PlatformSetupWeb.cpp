@@ -8,6 +8,7 @@
 
 #include "controls/KeyCodes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -201,11 +202,25 @@ void keepAllInside()
     }
 }
 
-// Watches the windows: once shown, each is brought inside the page; while a modal box is up
-// the keyboard stays with it. (The page activates any window clicked, even one the box
-// blocks, which would leave the box unable to take Enter; a window manager never does that.)
-// And when a window goes, the one left on top is activated, as a window manager does; the
-// page would leave none active, its title band grey and the keys going nowhere.
+// The page holds an element for each control, over it, which screen readers read and a touch
+// screen's reader presses where it lies. A window smaller than its design lays its controls out
+// again (when it opens in a small or zoomed page, or the page shrinks), and Qt's widgets do not
+// say that they moved: told so, the page moves the control's element with it.
+void controlPlaced(QWidget *widget)
+{
+    if (widget->isWindow() || !widget->isVisible() || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent moved(widget, QAccessible::LocationChanged);
+    QAccessible::updateAccessibility(&moved);
+}
+
+// Watches the controls' places (above), and the windows: once shown, each is brought inside the
+// page; while a modal box is up the keyboard stays with it. (The page activates any window
+// clicked, even one the box blocks, which would leave the box unable to take Enter; a window
+// manager never does that.) And when a window goes, the one left on top is activated, as a
+// window manager does; the page would leave none active, its title band grey and the keys going
+// nowhere.
 class PageKeeper final : public QObject {
 public:
     using QObject::QObject;
@@ -213,10 +228,16 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow()) {
+        if (!watched->isWidgetType()) {
             return false;
         }
         auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            controlPlaced(window);
+        }
+        if (!window->isWindow()) {
+            return false; // a control
+        }
         if (event->type() == QEvent::Show) {
             // Windows cast no shadow on the page, as the desktop's windows cast none here.
             if (QWindow *handle = window->windowHandle();

@@ -3,16 +3,16 @@
 
 // The site's accessibility (BEXALO_BROWSER; scripts/test/web-part.sh runs this file in each
 // engine): axe-core's audit in every state a pupil meets (audit.mjs), the windows' frames
-// reached and pressed with the keyboard alone, the page zoomed to 200% and 400%, and what is
-// read out when it changes.
+// reached and pressed with the keyboard alone, the page zoomed to 200% and 400% and on a phone,
+// and what is read out when it changes.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { siteInBrowser, Session, BROWSER } from "./lib.mjs";
+import { siteInBrowser, Session, BROWSER, NO_SHIFT_TAB } from "./lib.mjs";
 import { FORMS, formDesigns } from "./designs.mjs";
 import { OP2, WINDOWS, face } from "./pupil.mjs";
 import { startWindow, openExercise, playRight, chooseByKeys, closeWindow } from "./play.mjs";
 import { auditEveryState, assertNoViolations } from "./audit.mjs";
-import { until, OP_NAMES } from "./reader.mjs";
+import { until, find, designedNames, pressWithMouse, answer, SHOWN, OP_NAMES } from "./reader.mjs";
 
 const run = siteInBrowser();
 
@@ -114,11 +114,7 @@ test("by keys alone: Tab reaches an exercise window's 'Chiudi', Enter closes the
   }
 });
 
-// Shift+Tab sent through WebKit's WebDriver arrives as a plain Tab (seen: the focus went on to
-// the next window), so Shift+Tab is played in Chromium and Firefox only.
-const SHIFT_TAB = BROWSER === "webkit" ? "WebKit's WebDriver sends Shift+Tab as Tab" : false;
-
-test("by keys alone: Shift+Tab from the frame's first button goes back into the window", { skip: SHIFT_TAB }, async () => {
+test("by keys alone: Shift+Tab from the frame's first button goes back into the window", { skip: NO_SHIFT_TAB }, async () => {
   const s = await started();
   try {
     await chooseByKeys(s, undefined, "picture");
@@ -129,6 +125,63 @@ test("by keys alone: Shift+Tab from the frame's first button goes back into the 
     await s.close();
   }
 });
+
+// Every window whole inside the page.
+async function assertWindowsInside(s, when) {
+  const { view, windows } = await inPage(s);
+  assert.ok(windows.length > 0, `windows in the page ${when}`);
+  for (const { title, rect } of windows) {
+    assert.ok(rect.x >= -0.5 && rect.y >= -0.5 && rect.right <= view.width + 0.5 && rect.bottom <= view.height + 0.5,
+      `"${title}" at ${JSON.stringify(rect)} inside the page of ${view.width}x${view.height} ${when}`);
+  }
+}
+
+const START_NAMES = designedNames("FrmInizio");
+
+// The browser zoomed, and a phone: the page's size in CSS pixels and its pixel ratio. 400% of
+// a 1280-pixel page leaves 320 CSS pixels, as WCAG's reflow asks for. WebKit's driver sets no
+// pixel ratio: there the page gets only the size in CSS pixels, which is what its layout sees.
+const ZOOMED = [
+  { name: "at 200%", view: { width: 640, height: 450, deviceScaleFactor: 2 } },
+  { name: "at 400%", view: { width: 320, height: 225, deviceScaleFactor: 4 } },
+  { name: "on a phone 320 pixels wide", view: { width: 320, height: 568, deviceScaleFactor: 2 } },
+];
+
+for (const { name, view } of ZOOMED) {
+  const ratio = BROWSER === "webkit" ? "no pixel ratio set" : `pixel ratio ${view.deviceScaleFactor}`;
+  test(`${name} (${view.width}x${view.height}, ${ratio}), every window lies whole inside the page and an exercise plays to "Esatto" with the mouse`, async (t) => {
+    let s;
+    try {
+      s = await Session.open(run.browser.browser, run.server.url, { view });
+    } catch (e) {
+      // MiniBrowser's window, its toolbar above the page, does not shrink to a page 320 wide.
+      if (BROWSER !== "webkit" || !/does not take/.test(e.message)) throw e;
+      t.skip(`MiniBrowser cannot be made so small (${e.message})`);
+      return;
+    }
+    try {
+      if (BROWSER !== "webkit")
+        assert.equal(await s.page.evaluate(() => devicePixelRatio), view.deviceScaleFactor, "the page's pixel ratio");
+      await until(s, "the start window's controls", (l) => find(l, "radio", START_NAMES["Option3(0)"]));
+      await s.settled("the curtains to open");
+      await assertWindowsInside(s, name);
+      for (const option of ["Option1(0)", "Option2(0)"]) {
+        await pressWithMouse(s, "radio", START_NAMES[option]);
+        await until(s, `"${START_NAMES[option]}" chosen ${name}`, (l) => find(l, "radio", START_NAMES[option])?.disabled);
+      }
+      await pressWithMouse(s, "radio", START_NAMES["Option3(0)"]);
+      const list = await until(s, `frmOperativo1 open ${name}`, (l) => find(l, "button", OP_NAMES.op1.CmdContaUp) && l);
+      await s.settled("frmOperativo1 to settle");
+      await assertWindowsInside(s, name);
+      assert.equal(await answer(s, "op1", SHOWN.op1(list), pressWithMouse), "Esatto", `the verdict ${name}`);
+      await assertWindowsInside(s, `${name}, after the verdict`);
+      // For a look at how the windows read there.
+      await s.shot(`zoomed-${view.width}x${view.height}-${BROWSER}`);
+    } finally {
+      await s.close();
+    }
+  });
+}
 
 // The texts a screen reader reads out when they change (a live region: a status, an alert, an
 // alert dialog, a log or a timer, or aria-live), each with its text; and every text of the

@@ -55,8 +55,11 @@ function layerInPage(pick) {
         if (pick && node.role === pick.role && node.name === pick.name) {
           // Where it lies on the page, or the screen reader's activation.
           if (pick.rect) {
-            const r = el.getBoundingClientRect();
-            return [{ ...node, rect: { x: r.x, y: r.y, width: r.width, height: r.height } }];
+            const box = (e) => {
+              const r = e.getBoundingClientRect();
+              return { x: r.x, y: r.y, width: r.width, height: r.height };
+            };
+            return [{ ...node, rect: box(el), window: box(win.querySelector(".qt-window-a11y-container")) }];
           }
           el.click();
           return [node];
@@ -166,11 +169,15 @@ export function designedNames(form) {
 }
 
 // Presses the control of that role and name with the mouse, at the middle of its element, where
-// the program has put it over its widget; the middle must lie inside the page.
+// the program has put it over its widget; the element must lie inside its window's client area,
+// and the middle inside the page.
 export async function pressWithMouse(s, role, name) {
   const [found] = await s.page.evaluate(layerInPage, { role, name, rect: true });
   if (!found) throw new Error(`no ${role} "${name}" in the page to press`);
   const { x, y, width, height } = found.rect;
+  const w = found.window;
+  assert.ok(x >= w.x - 0.5 && y >= w.y - 0.5 && x + width <= w.x + w.width + 0.5 && y + height <= w.y + w.height + 0.5,
+    `${role} "${name}" at ${JSON.stringify(found.rect)} lies inside its window's client area ${JSON.stringify(w)}`);
   const view = await s.page.evaluate(() => [innerWidth, innerHeight]);
   const at = { x: x + width / 2, y: y + height / 2 };
   assert.ok(width > 0 && height > 0 && at.x >= 0 && at.y >= 0 && at.x < view[0] && at.y < view[1],
