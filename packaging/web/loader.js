@@ -17,6 +17,9 @@
 //               here: the program calls the page's bexaloProgramEnded() itself when its last
 //               window has gone.)
 //   cannotStart () a file of the site that the program needs did not come
+//   notStarted  () the program has not started in the time it is given (bexaloWait); it may
+//               still start (then showScreen comes), or never: its files stopped coming, or
+//               the browser's engine hangs in it
 //
 // A file of the site that does not come as the page needs it (missing, or sent with a type the
 // browser refuses, as a server without the site's types in its list does: docs/web.md) is
@@ -60,6 +63,14 @@ function bexaloWhy(address, response) {
 
 // The page that asked for the program to be started, once it has (loadBexalo).
 let bexaloPage = null;
+
+// How long the page waits, in ms, before it says that the program has not started: for its files
+// to come (the program's script, and its WebAssembly whole and compiled), and then, once they
+// have, for the program to run. The program runs within a second or two of its files here (the
+// benchmarks' first frame), in WebKit without its WebAssembly compilers in a few; the files are
+// about 3.6 MB, some 30 s on a school line of 1 Mbit/s. One timer at a time, cleared once the
+// program runs or the page shows why it cannot: a page that waits uses no CPU for it.
+const bexaloWait = { files: 30000, start: 20000 };
 
 // The file at ADDRESS did not come as the page needs it: the page's line says why. STOPS: the
 // program cannot start without it; the page shows so, or, where its own script is what did not
@@ -240,8 +251,16 @@ function loadBexalo(page) {
   // Safari 16.4 and later); an older browser is told so instead of showing an empty page.
   if (typeof DecompressionStream !== "function" && bexaloEmbeddedParts("bexalo-wasm").length > 0)
     return page.showError("serve una versione più recente: aggiornate il browser e riaprite il file");
+  // What the program has not done in its time is said once (bexaloWait).
+  let waiting = null;
+  const wait = (ms) => {
+    clearTimeout(waiting);
+    waiting = ms === null ? null : setTimeout(() => page.notStarted(), ms);
+  };
+  wait(bexaloWait.files);
   let ended = false;
   const end = () => {
+    wait(null);
     if (!ended) {
       ended = true;
       page.ended();
@@ -249,6 +268,7 @@ function loadBexalo(page) {
   };
   // A file the program needs that did not come is the server's fault, not the browser's.
   const failed = (error) => {
+    wait(null);
     console.error(error);
     if (error && error.file) bexaloFileFault(error.file, true, error.response);
     else page.showError(String(error && error.message ? error.message : error));
@@ -265,6 +285,7 @@ function loadBexalo(page) {
     locateFile: (name) => name,
     setStatus(text) {
       if (text.startsWith("Running")) {
+        wait(null);
         page.showScreen();
         checkIcon();
       }
@@ -291,6 +312,7 @@ function loadBexalo(page) {
   };
   // Once started, the program's own failures come through onAbort and quit above.
   Promise.all([bexaloScript(), compiled]).then(() => {
+    wait(bexaloWait.start);
     globalThis[bexaloEntry](config).catch(() => {});
   }, failed);
 }

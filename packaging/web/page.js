@@ -6,6 +6,7 @@ const caricamento = document.getElementById("caricamento");
 const errore = document.getElementById("errore");
 const fine = document.getElementById("fine");
 const schermo = document.getElementById("schermo");
+const avvio = document.getElementById("avviso-avvio");
 // What the windows need to be seen is set here, not in page.css: a server that sends the style
 // sheet with a wrong type, or not at all, must not hide them (the page's policy allows styles
 // set through the CSSOM). The page fills the browser window: the line of #avviso-server, when
@@ -22,9 +23,11 @@ Object.assign(document.getElementById("titolo").style, {
   position: "absolute", width: "1px", height: "1px", margin: "-1px", padding: "0", overflow: "hidden",
   clipPath: "inset(50%)", whiteSpace: "nowrap", border: "0",
 });
+// (The line that says bexalo has not started goes with whatever the page shows next.)
 function mostra(elemento) {
   for (const e of [caricamento, errore, fine, schermo])
     e.hidden = e !== elemento;
+  avvio.hidden = true;
 }
 // Called by the program when its last window has gone.
 function bexaloProgramEnded() {
@@ -56,5 +59,12 @@ if (typeof loadBexalo !== "function") {
     },
     ended: () => bexaloProgramEnded(),
     cannotStart: nonParte,
+    // The program has not started in its time: the line at the top says what to try. It may
+    // still start, on a slow line; the line then goes.
+    notStarted: () => {
+      document.getElementById("testo-errore").textContent = "bexalo non è ancora partito: cosa provare è scritto in alto.";
+      mostra(errore);
+      avvio.hidden = false;
+    },
   });
 }

@@ -4,14 +4,16 @@
 """Serves a folder as a plain static web server on 127.0.0.1 and prints its address.
 
     serve-web.py FOLDER [PORT] [--gzip-only] [--line BITS_PER_SECOND[,LATENCY_MS]]
-                 [--type NAME=TYPE]... [--missing NAME]... [--nosniff]
+                 [--type NAME=TYPE]... [--missing NAME]... [--nosniff] [--stall NAME]...
         PORT 0 (the default 8080 otherwise) takes any free port; --gzip-only never sends the
         brotli files, as hosts that know only gzip do; --line sends every answer down one line
         of BITS_PER_SECOND that all connections share, as a school's one connection is shared by
         a class, each answer LATENCY_MS (0 by default) late. For the tests of a badly set up server:
         --type sends the file NAME as TYPE, as a server without that type in its list does;
         --missing answers 404 for NAME, as if it had not been copied; --nosniff forbids the
-        browser to guess a type (X-Content-Type-Options), as hardened servers do
+        browser to guess a type (X-Content-Type-Options), as hardened servers do; --stall sends
+        the first half of NAME and then nothing more, the connection held open (STALL seconds at
+        most), as a server or a line that has stopped halfway does
 
 Nothing but files: no server code, no cookies. The first line printed is the address. Every
 answer carries the site's Content-Security-Policy (scripts/generate/webpolicy.py) for the folder's
@@ -37,6 +39,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import webpolicy  # noqa: E402
 
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
+# How long a stalled answer is held open before it is dropped: longer than any test waits on it.
+STALL = 300
 
 
 def accepted(header):
@@ -125,6 +129,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     policy = None  # the site's, set once the folder's program is known
     types = {}  # NAME: the type it is sent as, whatever its name says
     missing = set()  # the NAMEs answered as not found
+    stalled = set()  # the NAMEs whose answer stops halfway
+    stalling = False  # this request's answer is one of them
     nosniff = False
     line = None  # the Line every answer goes down, if any
 
@@ -158,6 +164,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if os.path.basename(path) in self.missing:
             self.send_error(404)
             return None
+        self.stalling = os.path.basename(path) in self.stalled
         if not os.path.isfile(path):
             return super().send_head()
         # A twin older than its file is stale (tools that keep a file's time keep whole seconds).
@@ -170,6 +177,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if twins:
             return self.send_file(path, self.guess_type(path), None)
         return super().send_head()
+
+    def copyfile(self, source, outputfile):
+        if not self.stalling:
+            return super().copyfile(source, outputfile)
+        data = source.read()
+        outputfile.write(data[:len(data) // 2])
+        outputfile.flush()
+        # Nothing more for STALL seconds (or until the server ends: its threads are daemons).
+        threading.Event().wait(STALL)
+        self.close_connection = True
+        return None
 
     def send_file(self, path, content_type, coding):
         f = open(path, "rb")
@@ -190,7 +208,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    args, options = [], {"types": {}, "missing": set()}
+    args, options = [], {"types": {}, "missing": set(), "stalled": set()}
     given = iter(sys.argv[1:])
     for a in given:
         if a == "--gzip-only":
@@ -209,6 +227,8 @@ def main():
             options["types"][name] = content_type
         elif a == "--missing":
             options["missing"].add(next(given, None) or sys.exit("serve-web.py: --missing needs a NAME"))
+        elif a == "--stall":
+            options["stalled"].add(next(given, None) or sys.exit("serve-web.py: --stall needs a NAME"))
         else:
             args.append(a)
     if not args:

@@ -263,6 +263,14 @@ export class Session {
       window.bexaloRefusedByPolicy = [];
       addEventListener("securitypolicyviolation",
         (e) => window.bexaloRefusedByPolicy.push(`${e.effectiveDirective} ${e.blockedURI}`));
+      // What the page reported as errors (a crash of the program among them), for a failure
+      // to tell. (In WebKit only from the page's load on: webkit.mjs.)
+      window.bexaloErrors = [];
+      const error = console.error;
+      console.error = (...args) => {
+        window.bexaloErrors.push(args.map(String).join(" ").slice(0, 500));
+        return error.apply(console, args);
+      };
       window.bexaloSoundsStarted = 0;
       const start = AudioBufferSourceNode.prototype.start;
       AudioBufferSourceNode.prototype.start = function (...args) {
@@ -405,6 +413,16 @@ export class Session {
   // What the page's policy refused so far (in WebKit, since the page had loaded: webkit.mjs).
   async refusedByPolicy() {
     return this.page.evaluate(() => window.bexaloRefusedByPolicy);
+  }
+
+  // Which of the page's own parts show (its messages, the program's screen, the line at the top)
+  // and the errors it reported: what a failure tells beside its screenshot.
+  async pageShows() {
+    return this.page.evaluate(() => JSON.stringify({
+      shown: ["caricamento", "errore", "fine", "schermo", "avviso-server", "avviso-avvio"]
+        .filter((id) => !document.getElementById(id).hidden),
+      errors: window.bexaloErrors,
+    }));
   }
 
   // The addresses the page has loaded or fetched, from its own list of resources.

@@ -116,9 +116,21 @@ export async function exitAndStartAgain(s) {
   assert.match(await s.page.$eval("#fine", (e) => e.textContent), /bexalo è terminato/);
   assert.equal(await s.page.$eval("#schermo", (e) => e.hidden), true, "the frozen picture is gone");
   await assertNothingStored(s);
+  const first = await s.page.evaluate(() => performance.timeOrigin);
   await Promise.all([s.page.waitForNavigation(), s.page.click("#ricomincia")]);
   assert.equal(s.page.url(), url, "Ricomincia loads the same page again");
-  await startWindow(s);
+  // The page loaded anew, and its program running there, before its screen is looked at; where
+  // the new program does not start, or ends again, the failure says what the page shows.
+  assert.notEqual(await s.page.evaluate(() => performance.timeOrigin), first, "a page of its own");
+  const next = () => ["schermo", "fine", "errore"].find((id) => !document.getElementById(id).hidden);
+  await s.page.waitForFunction(next, { timeout: 30000 });
+  assert.equal(await s.page.evaluate(next), "schermo", `the program runs again: ${await s.pageShows()}`);
+  try {
+    await startWindow(s);
+  } catch (e) {
+    e.message += `; the page: ${await s.pageShows()}`;
+    throw e;
+  }
   await assertNothingStored(s);
 }
 

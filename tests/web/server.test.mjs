@@ -157,6 +157,42 @@ for (const c of CASES) {
   });
 }
 
+// A server (or a line) that stops halfway through the program's WebAssembly: the page does not
+// load for ever. Once it has waited for the files (loader.js, bexaloWait), its line at the top
+// says, in Italian and to a screen reader, that bexalo has not started and what to try, and
+// points to the section of docs/web.md that says more.
+test("bexalo.wasm stopping halfway: the page says bexalo has not started, and what to try", async () => {
+  const server = await serve(site, ["--stall", "bexalo.wasm"]);
+  const s = await Session.open(run.browser.browser, server.url);
+  try {
+    const wait = await s.page.evaluate(() => bexaloWait.files);
+    await s.page.waitForFunction(() => !document.getElementById("avviso-avvio").hidden, { timeout: wait + 30000 });
+    const state = await s.page.evaluate(() => {
+      const line = document.getElementById("avviso-avvio");
+      const r = line.getBoundingClientRect();
+      const shown = (id) => !document.getElementById(id).hidden;
+      return {
+        text: line.textContent, role: line.getAttribute("role"), box: { x: r.x, y: r.y, w: r.width, h: r.height },
+        view: innerWidth, serverLine: shown("avviso-server"), loading: shown("caricamento"), error: shown("errore"),
+        screen: shown("schermo"), errorText: document.getElementById("testo-errore").textContent,
+      };
+    });
+    assert.match(state.text, /^bexalo non è ancora partito\. Se la pagina resta così, ricaricatela; se bexalo non parte neanche dopo, provate con un altro browser\. Per il tecnico: docs\/web\.md di bexalo, "If bexalo does not start"\.$/);
+    assert.equal(state.role, "alert", "a screen reader says the line");
+    assert.ok(state.box.x <= 8 && state.box.w >= state.view - 16 && state.box.y < 20 && state.box.h >= 10,
+      `the line across the top: ${JSON.stringify(state.box)}`);
+    assert.deepEqual([state.loading, state.error, state.screen, state.serverLine], [false, true, false, false],
+      "the page's message instead of loading; no line about the server's files, which came right");
+    assert.equal(state.errorText, "bexalo non è ancora partito: cosa provare è scritto in alto.");
+    assert.match(readFileSync(path.join(root, "docs/web.md"), "utf8"), /^### If bexalo does not start$/m,
+      "the section the line points to");
+    assert.deepEqual(await s.refusedByPolicy(), [], "nothing refused by the site's policy");
+  } finally {
+    await s.close();
+    server.close();
+  }
+});
+
 // The type docs/web.md has the technician give each kind of file, in the nginx and the Apache
 // lines, is the one the test server sends and the page asks for when it says what is wrong.
 test("the types of docs/web.md are those the server sends and the page asks for", async () => {
