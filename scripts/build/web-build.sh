@@ -77,8 +77,11 @@ bexalo_web_build() {
     cp "$site/guida.html" "$BEXALO_WEB_BUILD/guida.html"
 }
 
-# Beside each large text or code file of FOLDER, its gzip and brotli (-q 11) twins, NAME.gz and
-# NAME.br, for servers that send such files as they are (scripts/test/serve-web.py does); the one
+# Beside each text or code file of FOLDER and its icon, when it is not tiny, its gzip and brotli
+# (-q 11) twins, NAME.gz and NAME.br, for servers that send such files as they are
+# (scripts/test/serve-web.py does): the style sheet and the icon are in every first visit too,
+# and compressed they are some 1.2 KB less of it (the icon's pictures are PNGs, but its own
+# table and their headers compress). The one
 # file carries the program's gzip twin. The gzip is zopfli's, any gzip reader unpacks it: 3 to 4 %
 # smaller than gzip -9 with one iteration, and with its default fifteen 5 KB smaller again on the
 # program (2,435,628 to 2,430,498 bytes), for some 8 s more of one core. Both take a while on the
@@ -87,8 +90,8 @@ bexalo_web_build() {
 bexalo_web_precompress() {
     local folder=$1 cache=$BEXALO_WEB_BUILD/precompressed f hash
     mkdir -p "$cache"
-    for f in "$folder"/*.wasm "$folder"/*.js "$folder"/*.html "$folder"/*.txt; do
-        if [ ! -f "$f" ] || [ "$(stat -c %s "$f")" -lt 1024 ]; then continue; fi
+    for f in "$folder"/*.wasm "$folder"/*.js "$folder"/*.html "$folder"/*.txt "$folder"/*.css "$folder"/*.ico; do
+        if [ ! -f "$f" ] || [ "$(stat -c %s "$f")" -lt 512 ]; then continue; fi
         hash=$(sha256sum < "$f" | cut -c1-64)
         if [ ! -f "$cache/$hash.zopfli.gz" ] || [ ! -f "$cache/$hash.br" ]; then
             zopfli --gzip -c "$f" > "$cache/$hash.zopfli.gz.part"
