@@ -23,6 +23,21 @@ Object.assign(document.getElementById("titolo").style, {
   position: "absolute", width: "1px", height: "1px", margin: "-1px", padding: "0", overflow: "hidden",
   clipPath: "inset(50%)", whiteSpace: "nowrap", border: "0",
 });
+// WebKitGTK (GNOME Web) names Shift+Tab's key "Unidentified" (GTK calls it ISO_Left_Tab, which
+// WebKit does not translate), and the program then takes it for no key: a pupil could never go
+// back a control. The key goes on to the program as the Tab it is, with its Shift, and what the
+// program does with it (keeping the focus from leaving the window) holds for the key pressed.
+for (const type of ["keydown", "keyup"]) {
+  window.addEventListener(type, (e) => {
+    if (e.key !== "Unidentified" || e.code !== "Tab") return;
+    e.stopImmediatePropagation();
+    const tab = new KeyboardEvent(type, {
+      key: "Tab", code: "Tab", location: e.location, repeat: e.repeat, shiftKey: e.shiftKey, ctrlKey: e.ctrlKey,
+      altKey: e.altKey, metaKey: e.metaKey, bubbles: true, cancelable: true, composed: true,
+    });
+    if (!e.composedPath()[0].dispatchEvent(tab)) e.preventDefault();
+  }, true);
+}
 // (The line that says bexalo has not started goes with whatever the page shows next.)
 function mostra(elemento) {
   for (const e of [caricamento, errore, fine, schermo])

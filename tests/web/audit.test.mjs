@@ -7,7 +7,7 @@
 // and what is read out when it changes.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { siteInBrowser, Session, BROWSER, NO_SHIFT_TAB } from "./lib.mjs";
+import { siteInBrowser, Session, BROWSER } from "./lib.mjs";
 import { FORMS, formDesigns } from "./designs.mjs";
 import { OP2, WINDOWS, face } from "./pupil.mjs";
 import { startWindow, openExercise, playRight, chooseByKeys, closeWindow } from "./play.mjs";
@@ -114,7 +114,7 @@ test("by keys alone: Tab reaches an exercise window's 'Chiudi', Enter closes the
   }
 });
 
-test("by keys alone: Shift+Tab from the frame's first button goes back into the window", { skip: NO_SHIFT_TAB }, async () => {
+test("by keys alone: Shift+Tab from the frame's first button goes back into the window", async () => {
   const s = await started();
   try {
     await chooseByKeys(s, undefined, "picture");

@@ -88,13 +88,6 @@ export async function heldProgram(target) {
 // BEXALO_BROWSER.
 export const BROWSER = process.env.BEXALO_BROWSER || "chromium";
 
-// Why Shift+Tab is played only in Chromium and Firefox. For Shift+Tab GTK gives the key
-// ISO_Left_Tab, which WebKitGTK's table of key names lacks: the page sees the key
-// "Unidentified" (its code "Tab", Shift held), and Qt takes it for no key. Seen however
-// WebKit's WebDriver is sent it: Shift down in the same action sequence or in a call before,
-// left or right Shift.
-export const NO_SHIFT_TAB = BROWSER === "webkit" ? 'WebKitGTK gives Shift+Tab the key "Unidentified", which Qt takes for no key' : false;
-
 // For a test file that plays the site: its server and the browser, started before the file's
 // first test and ended after its last (run.server, run.browser).
 export function siteInBrowser() {

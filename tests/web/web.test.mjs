@@ -14,7 +14,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { execFileSync } from "node:child_process";
-import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER, NO_SHIFT_TAB, heldProgram } from "./lib.mjs";
+import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER, heldProgram } from "./lib.mjs";
 import { watchFrames, framesSeen, colourRuns } from "./frames.mjs";
 import { START, OP1, OP2, WINDOWS, shows, face, unitBeadsOp1 } from "./pupil.mjs";
 import {
@@ -146,8 +146,8 @@ test("by touch on an iPad's page, 1024x768 and 820x1180, either exercise window 
   }
 });
 
-// Back to "Verifica" takes Shift+Tab (NO_SHIFT_TAB).
-test("with the keyboard alone, an exercise reaches Esatto", { skip: NO_SHIFT_TAB }, async () => {
+// Back to "Verifica" takes Shift+Tab (which WebKitGTK names "Unidentified"; page.js mends it).
+test("with the keyboard alone, an exercise reaches Esatto", async () => {
   const s = await started();
   // "2" then Enter chooses the abacus, "1" then Enter the level and "Vai".
   await s.key("2");
