@@ -68,8 +68,9 @@ let bexaloPage = null;
 // to come (the program's script, and its WebAssembly whole and compiled), and then, once they
 // have, for the program to run. The program runs within a second or two of its files here (the
 // benchmarks' first frame), in WebKit without its WebAssembly compilers in a few; the files are
-// about 3.6 MB, some 30 s on a school line of 1 Mbit/s. One timer at a time, cleared once the
-// program runs or the page shows why it cannot: a page that waits uses no CPU for it.
+// about 2.5 MB as sent compressed, some 20 s on a line of 1 Mbit/s, and a class sharing one line
+// waits longer (the page's line then asks for patience first). One timer at a time, cleared once
+// the program runs or the page shows why it cannot: a page that waits uses no CPU for it.
 const bexaloWait = { files: 30000, start: 20000 };
 
 // The file at ADDRESS did not come as the page needs it: the page's line says why. STOPS: the

@@ -177,7 +177,7 @@ test("bexalo.wasm stopping halfway: the page says bexalo has not started, and wh
         screen: shown("schermo"), errorText: document.getElementById("testo-errore").textContent,
       };
     });
-    assert.match(state.text, /^bexalo non è ancora partito\. Se la pagina resta così, ricaricatela; se bexalo non parte neanche dopo, provate con un altro browser\. Per il tecnico: docs\/web\.md di bexalo, "If bexalo does not start"\.$/);
+    assert.match(state.text, /^bexalo non è ancora partito\. Su una linea lenta, o condivisa da tutta la classe, può volerci qualche minuto: aspettate senza ricaricare\. Se dopo alcuni minuti la pagina è ancora così, ricaricatela; se bexalo non parte neanche dopo, provate con un altro browser\. Per il tecnico: docs\/web\.md di bexalo, "If bexalo does not start"\.$/);
     assert.equal(state.role, "alert", "a screen reader says the line");
     assert.ok(state.box.x <= 8 && state.box.w >= state.view - 16 && state.box.y < 20 && state.box.h >= 10,
       `the line across the top: ${JSON.stringify(state.box)}`);
