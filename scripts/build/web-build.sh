@@ -81,12 +81,11 @@ bexalo_web_build() {
 # (-q 11) twins, NAME.gz and NAME.br, for servers that send such files as they are
 # (scripts/test/serve-web.py does): the style sheet and the icon are in every first visit too,
 # and compressed they are some 1.2 KB less of it (the icon's pictures are PNGs, but its own
-# table and their headers compress). The one
-# file carries the program's gzip twin. The gzip is zopfli's, any gzip reader unpacks it: 3 to 4 %
-# smaller than gzip -9 with one iteration, and with its default fifteen 5 KB smaller again on the
-# program (2,435,628 to 2,430,498 bytes), for some 8 s more of one core. Both take a while on the
-# program, so the twins are kept in the build folder by their file's hash and made again only
-# when it changes.
+# table and their headers compress). The one file carries the program's gzip twin. The gzip is
+# zopfli's, any gzip reader unpacks it: 3 to 4 % smaller than gzip -9 with one iteration, and
+# with its default fifteen 5 KB smaller again on the program (2,435,628 to 2,430,498 bytes), for
+# some 8 s more of one core. Both take a while on the program, so the twins are kept in the build
+# folder by their file's hash and made again only when it changes.
 bexalo_web_precompress() {
     local folder=$1 cache=$BEXALO_WEB_BUILD/precompressed f hash
     mkdir -p "$cache"
