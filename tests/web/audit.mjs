@@ -10,6 +10,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { START, OP1, OP2, shows } from "./pupil.mjs";
+import { PATIENCE_MS } from "./lib.mjs";
 import { openExercise, answerWrong, messageBoxUp, moveWindow, closeWindow } from "./play.mjs";
 import { controls, answer, SHOWN } from "./reader.mjs";
 
@@ -104,7 +105,7 @@ const STATES = [
     await closeWindow(s, "op2");
     await closeWindow(s, "op1");
     await s.click("start", ...START.esci);
-    await s.page.waitForSelector("#fine:not([hidden])", { timeout: 10000 });
+    await s.page.waitForSelector("#fine:not([hidden])", { timeout: PATIENCE_MS });
   }],
 ];
 

@@ -7,7 +7,7 @@
 // and what is read out when it changes.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { siteInBrowser, Session, BROWSER } from "./lib.mjs";
+import { siteInBrowser, Session, BROWSER, PATIENCE_MS } from "./lib.mjs";
 import { FORMS, formDesigns } from "./designs.mjs";
 import { OP2, WINDOWS, face } from "./pupil.mjs";
 import { startWindow, openExercise, playRight, chooseByKeys, closeWindow } from "./play.mjs";
@@ -220,7 +220,7 @@ test("after 'A V A N T I' only the new exercise's number is read out (the verdic
         for (let i = 0; i < roots.length; i++)
           for (const el of roots[i].querySelectorAll("*")) if (el.shadowRoot) roots.push(el.shadowRoot);
         return roots.some((r) => [...r.querySelectorAll(".qt-window-a11y-container *")].some((el) => el.textContent.trim() === n));
-      }, { timeout: 10000 }, number);
+      }, { timeout: PATIENCE_MS }, number);
       const { changed } = await s.page.evaluate(liveTexts);
       // What was emptied says nothing more than its name: no screen reader reads it out.
       const emptied = new Set(["", ...Object.values(names)]);

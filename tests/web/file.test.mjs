@@ -13,7 +13,7 @@ import assert from "node:assert/strict";
 import { existsSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { launch, Session, oneFile, site, BROWSER } from "./lib.mjs";
+import { launch, Session, oneFile, site, BROWSER, PATIENCE_MS } from "./lib.mjs";
 import { startWindow, openExercise, playRight, closeWindow, exitAndStartAgain, assertPolicyStops } from "./play.mjs";
 import { auditEveryState, assertNoViolations } from "./audit.mjs";
 
@@ -57,7 +57,7 @@ test("opened from the disk: an exercise reaches Esatto with the chime, Esci offe
     assert.equal(target.h, 0, "no hundreds at level 1");
     // The embedded chime passed the check and was started.
     await s.page.waitForFunction(() => window.bexaloSoundsStarted === 1 && window.bexaloSoundState === "ready",
-      { timeout: 10000 });
+      { timeout: PATIENCE_MS });
     await closeWindow(s, kind);
     await exitAndStartAgain(s);
     assert.deepEqual(s.refused, [], "no request but for file:, data: and blob: addresses");
@@ -110,7 +110,7 @@ test("a browser without DecompressionStream says so in Italian", { skip: noEarly
     before: () => { delete window.DecompressionStream; },
   });
   try {
-    await s.page.waitForSelector("#errore:not([hidden])", { timeout: 10000 });
+    await s.page.waitForSelector("#errore:not([hidden])", { timeout: PATIENCE_MS });
     assert.match(await s.page.$eval("#errore", (e) => e.textContent),
       /bexalo non si può avviare in questo browser \(serve una versione più recente: aggiornate il browser/);
   } finally {

@@ -43,6 +43,12 @@ export const SIZES = {
 };
 export const VIEW = { width: 1280, height: 900 };
 
+// How long a test waits for what the program or its page should come to show. A wait ends as soon
+// as that is seen, so only a failure pays for a long one; a loaded machine is many times slower
+// than an idle one (WebKit runs the program in its WebAssembly interpreter in these tests: a start
+// window that an idle machine shows in 2 s once took over 25 s beside other builds).
+export const PATIENCE_MS = 60000;
+
 // The static server of the site, on a free port; `options` are serve-web.py's (--gzip-only).
 export async function serve(folder = site, options = []) {
   const child = spawn("python3", [path.join(root, "scripts/test/serve-web.py"), folder, "0", ...options], {
@@ -295,7 +301,7 @@ export class Session {
   }
 
   // Polls screenshots until `test(shot)` holds; fails with the last one saved.
-  async until(what, test, timeoutMs = 20000) {
+  async until(what, test, timeoutMs = PATIENCE_MS) {
     const end = performance.now() + timeoutMs;
     let shot;
     while (performance.now() < end) {
@@ -355,7 +361,7 @@ export class Session {
   }
 
   // Until two screenshots in a row are the same: whatever the last event set moving has stopped.
-  async settled(what = "the page to settle", timeoutMs = 20000) {
+  async settled(what = "the page to settle", timeoutMs = PATIENCE_MS) {
     let last = null;
     return this.until(what, (shot) => {
       const same = last !== null && last.equals(shot.raw);

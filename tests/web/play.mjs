@@ -4,7 +4,7 @@
 // A pupil's steps through bexalo's windows, shared by the tests of the site and of the one file.
 import assert from "node:assert/strict";
 import http from "node:http";
-import { SIZES, VIEW } from "./lib.mjs";
+import { SIZES, VIEW, PATIENCE_MS } from "./lib.mjs";
 import { START, OP1, OP2, WINDOWS, shows, face } from "./pupil.mjs";
 
 // The start window in its place, its curtains open and still.
@@ -112,18 +112,18 @@ export async function assertNothingStored(s) {
 export async function exitAndStartAgain(s) {
   const url = s.page.url();
   await s.click("start", ...START.esci);
-  await s.page.waitForSelector("#fine:not([hidden])", { timeout: 10000 });
+  await s.page.waitForSelector("#fine:not([hidden])", { timeout: PATIENCE_MS });
   assert.match(await s.page.$eval("#fine", (e) => e.textContent), /bexalo è terminato/);
   assert.equal(await s.page.$eval("#schermo", (e) => e.hidden), true, "the frozen picture is gone");
   await assertNothingStored(s);
   const first = await s.page.evaluate(() => performance.timeOrigin);
-  await Promise.all([s.page.waitForNavigation(), s.page.click("#ricomincia")]);
+  await Promise.all([s.page.waitForNavigation({ timeout: PATIENCE_MS }), s.page.click("#ricomincia")]);
   assert.equal(s.page.url(), url, "Ricomincia loads the same page again");
   // The page loaded anew, and its program running there, before its screen is looked at; where
   // the new program does not start, or ends again, the failure says what the page shows.
   assert.notEqual(await s.page.evaluate(() => performance.timeOrigin), first, "a page of its own");
   const next = () => ["schermo", "fine", "errore"].find((id) => !document.getElementById(id).hidden);
-  await s.page.waitForFunction(next, { timeout: 30000 });
+  await s.page.waitForFunction(next, { timeout: PATIENCE_MS });
   assert.equal(await s.page.evaluate(next), "schermo", `the program runs again: ${await s.pageShows()}`);
   try {
     await startWindow(s);

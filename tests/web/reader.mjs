@@ -10,7 +10,7 @@
 // that those browsers apply: the `role`, the element's own kind (a button, a radio button),
 // `aria-label`, the text of a text, `aria-description`.
 import assert from "node:assert/strict";
-import { BROWSER } from "./lib.mjs";
+import { BROWSER, PATIENCE_MS } from "./lib.mjs";
 import { formDesigns } from "./designs.mjs";
 
 // A control: { role, name, description, checked, disabled, focused }. Roles are ARIA's:
@@ -146,7 +146,7 @@ export async function activate(s, role, name) {
 }
 
 // Polls the controls until `test(list)` gives something; fails naming `what` and what was there.
-export async function until(s, what, test, timeoutMs = 20000) {
+export async function until(s, what, test, timeoutMs = PATIENCE_MS) {
   const end = performance.now() + timeoutMs;
   let list = [];
   while (performance.now() < end) {

@@ -12,7 +12,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
 import path from "node:path";
-import { serve, siteInBrowser, Session, SIZES, bbox, site, root } from "./lib.mjs";
+import { serve, siteInBrowser, Session, SIZES, bbox, site, root, PATIENCE_MS } from "./lib.mjs";
 import { startWindow, openExercise, answerRight } from "./play.mjs";
 
 const run = siteInBrowser();
@@ -78,13 +78,13 @@ function pageState() {
 async function settledState(s, c) {
   if (c.line || !c.runs)
     await s.page.waitForFunction(() => !document.getElementById("avviso-server").hidden && document.getElementById("guasti").textContent
-      && document.getElementById("caricamento").hidden, { timeout: 30000 });
+      && document.getElementById("caricamento").hidden, { timeout: PATIENCE_MS });
   else
-    await s.page.waitForFunction(() => !document.getElementById("schermo").hidden, { timeout: 30000 });
+    await s.page.waitForFunction(() => !document.getElementById("schermo").hidden, { timeout: PATIENCE_MS });
   if (c.runs) {
     // The icon is asked for once the program runs; what the answer shows is on the next frames.
     await s.page.waitForFunction(() => performance.getEntriesByType("resource")
-      .some((e) => e.initiatorType === "fetch" && e.name.endsWith("/favicon.ico") && e.responseEnd > 0), { timeout: 30000 });
+      .some((e) => e.initiatorType === "fetch" && e.name.endsWith("/favicon.ico") && e.responseEnd > 0), { timeout: PATIENCE_MS });
     await s.drawn();
   }
   return s.page.evaluate(pageState);
@@ -117,7 +117,7 @@ for (const c of CASES) {
         // The chime is fetched once a right answer is verified. (Where it is missing, the line
         // then moves the windows down below it: they are not looked at again.)
         await answerRight(s, await openExercise(s, "picture", 1));
-        await s.page.waitForFunction((state) => window.bexaloSoundState === state, { timeout: 10000 }, c.sound);
+        await s.page.waitForFunction((state) => window.bexaloSoundState === state, { timeout: PATIENCE_MS }, c.sound);
       }
       const state = await settledState(s, c);
       if (c.line) {

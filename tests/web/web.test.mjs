@@ -14,7 +14,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { execFileSync } from "node:child_process";
-import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER, heldProgram } from "./lib.mjs";
+import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER, heldProgram, PATIENCE_MS } from "./lib.mjs";
 import { watchFrames, framesSeen, colourRuns } from "./frames.mjs";
 import { START, OP1, OP2, WINDOWS, shows, face, unitBeadsOp1 } from "./pupil.mjs";
 import {
@@ -66,7 +66,7 @@ test("the page is Italian, titled Bexalo, has the icon, and the start window ope
   assert.deepEqual(guide, { status: 200, type: "text/html", lang: true });
   await s.findStart();
   // The curtains cover the window first, then slide open, and stay open.
-  await s.page.waitForFunction((open) => window.bexaloFrames.at(-1)?.colours.every((c) => c === open), { timeout: 20000 }, OPEN);
+  await s.page.waitForFunction((open) => window.bexaloFrames.at(-1)?.colours.every((c) => c === open), { timeout: PATIENCE_MS }, OPEN);
   const frames = await framesSeen(s, "start-first");
   const [left, right] = [0, 1].map((point) => colourRuns(frames, point));
   const seen = `seen: ${JSON.stringify(frames)}`;
@@ -96,7 +96,7 @@ test("with the mouse, one exercise of each direction at each level reaches Esatt
   }
   const wavs = (await s.loaded()).filter((name) => name.endsWith("/positivo.wav"));
   assert.deepEqual(wavs, [run.server.url + "positivo.wav"], "positivo.wav fetched once, from beside the page");
-  await s.page.waitForFunction(() => window.bexaloSoundsStarted >= 4, { timeout: 5000 });
+  await s.page.waitForFunction(() => window.bexaloSoundsStarted >= 4, { timeout: PATIENCE_MS });
   await assertNothingStored(s);
   assert.deepEqual(await s.refusedByPolicy(), [], "nothing refused by the site's policy");
   await s.close();
@@ -117,11 +117,11 @@ test("by touch, a right answer with a bad sound file is silent, and the page's l
     // (The line, once it shows, moves the windows down below it: "Esatto" by touch is looked
     // for in the iPad's test.)
     await answerRight(s, kind, "tap");
-    await s.page.waitForFunction(() => window.bexaloSoundState === "silent", { timeout: 10000 });
+    await s.page.waitForFunction(() => window.bexaloSoundState === "silent", { timeout: PATIENCE_MS });
     // The page's line says so: the server sends the file whole and of its type, the file is wrong.
     await s.page.waitForFunction(() => !document.getElementById("avviso-server").hidden
       && /^Il server invia positivo\.wav, ma così com'è non si può usare/.test(document.getElementById("guasti").textContent),
-    { timeout: 10000 });
+    { timeout: PATIENCE_MS });
     // The whole bad file arrived (the page's list of what it fetched) and was refused. (The
     // page asked for it again, without its bytes, to say why.)
     const size = statSync(path.join(bad, "positivo.wav")).size;
