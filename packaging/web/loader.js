@@ -225,15 +225,6 @@ function bexaloScript() {
   });
 }
 
-function bexaloWebGL() {
-  try {
-    const canvas = document.createElement("canvas");
-    return !!(canvas.getContext("webgl") || canvas.getContext("experimental-webgl"));
-  } catch (e) {
-    return false;
-  }
-}
-
 function loadBexalo(page) {
   bexaloPage = page;
   // The site's icon is asked for once the program runs, not before: where it did not come, the
@@ -247,7 +238,6 @@ function loadBexalo(page) {
         () => bexaloFileFault(address, false));
   };
   if (typeof WebAssembly !== "object") return page.showError("WebAssembly non disponibile");
-  if (!bexaloWebGL()) return page.showError("WebGL non disponibile");
   // The one file unpacks its program with DecompressionStream (Chromium 80, Firefox 113,
   // Safari 16.4 and later); an older browser is told so instead of showing an empty page.
   if (typeof DecompressionStream !== "function" && bexaloEmbeddedParts("bexalo-wasm").length > 0)

@@ -135,32 +135,17 @@ export async function launch(browser = BROWSER, extraArgs = []) {
   return { browser: chromium, name: browser, close };
 }
 
-// Firefox ESR (puppeteer makes and removes its profile). Headless Firefox on Linux makes its
-// WebGL contexts through the X server's GL, and without a display it has none; Qt's web platform
-// needs WebGL: so where no display is set, an Xvfb of its own for as long as the browser runs.
-// On Xvfb the GL is Mesa's software renderer, which Firefox refuses for WebGL unless the profile
-// forces it (a school PC has a real GPU).
+// Firefox ESR, headless (puppeteer makes and removes its profile). The program draws on 2D
+// canvases and needs no WebGL, so Firefox needs no display's GL either.
 async function launchFirefox() {
-  const xvfb = process.env.DISPLAY ? null : await startXvfb();
-  try {
-    const firefox = await puppeteer.launch({
-      browser: "firefox",
-      executablePath: process.env.BEXALO_FIREFOX || "/usr/bin/firefox-esr",
-      headless: true,
-      args: [`--width=${VIEW.width}`, `--height=${VIEW.height}`],
-      env: { ...process.env, ...(xvfb ? { DISPLAY: xvfb.display } : {}) },
-      extraPrefsFirefox: { "webgl.force-enabled": true },
-      defaultViewport: null,
-    });
-    const close = async () => {
-      await firefox.close();
-      await xvfb?.stop();
-    };
-    return { browser: firefox, name: "firefox", close };
-  } catch (e) {
-    await xvfb?.stop();
-    throw e;
-  }
+  const firefox = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: process.env.BEXALO_FIREFOX || "/usr/bin/firefox-esr",
+    headless: true,
+    args: [`--width=${VIEW.width}`, `--height=${VIEW.height}`],
+    defaultViewport: null,
+  });
+  return { browser: firefox, name: "firefox", close: () => firefox.close() };
 }
 
 // WebKitGTK's MiniBrowser is a GTK window with its toolbar above the page: it needs an X server
@@ -184,7 +169,7 @@ async function launchWebKitOnX() {
 // it resets whenever its last client leaves and drops whoever connects meanwhile; a browser
 // started beside short-lived clients of its own (Firefox probes the display's GL in a process of
 // its own) can lose its display so: Firefox once crashed at launch with "Error flushing display".
-async function startXvfb(screen = "1920x1080x24") {
+async function startXvfb(screen) {
   const child = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"], {
     stdio: ["ignore", "ignore", "ignore", "pipe"],
   });

@@ -14,7 +14,9 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { execFileSync } from "node:child_process";
-import { serve, siteInBrowser, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER, heldProgram, PATIENCE_MS } from "./lib.mjs";
+import {
+  serve, siteInBrowser, launch, Session, SIZES, VIEW, bbox, site, root, writeSoundFile, BROWSER, heldProgram, PATIENCE_MS,
+} from "./lib.mjs";
 import { watchFrames, framesSeen, colourRuns } from "./frames.mjs";
 import { START, OP1, OP2, WINDOWS, shows, face, unitBeadsOp1 } from "./pupil.mjs";
 import {
@@ -323,6 +325,21 @@ test("on a 1920x1080 board, an exercise window maximised with its title band's b
   const back = await s.until(`${kind} back at its size and place`, (shot) => JSON.stringify(bbox(shot)) === JSON.stringify(normal));
   back.save("big-restored");
   assert.ok(shows(s, back, kind, OP2.esatte), '"Esatto" still shown in the window at its size');
+  await s.close();
+});
+
+// The program draws each window on a 2D canvas and needs no WebGL, which a browser turns off on a
+// computer whose graphics it will not trust (and Chromium no longer falls back to drawing WebGL in
+// software): there bexalo must start all the same, not refuse.
+test("with WebGL turned off in the browser, the program starts and an exercise reaches Esatto", async (t) => {
+  if (BROWSER !== "chromium") return t.skip("WebGL is turned off through Chromium's switches");
+  const noGL = await launch("chromium", ["--disable-webgl", "--disable-3d-apis"]);
+  t.after(noGL.close);
+  const s = await Session.open(noGL.browser, run.server.url);
+  assert.equal(await s.page.evaluate(() => !!document.createElement("canvas").getContext("webgl")), false,
+    "the browser has no WebGL");
+  await startWindow(s);
+  await playRight(s, await openExercise(s, "abacus", 1));
   await s.close();
 });
 
