@@ -36,7 +36,7 @@ bexalo_windows_packages=(
 # (scripts/generate/one-file-page.py, the precompressed twins, the fonts cut by
 # scripts/generate/web-fonts.py).
 bexalo_web_packages=(emscripten nodejs python3 brotli zopfli fonttools)
-# The browsers the web tests and the benchmark drive (Firefox and WebKit draw on an Xvfb), and
+# The browsers the web tests and the benchmark drive (WebKit draws on an Xvfb), and
 # the client that installs their node packages (tests/web).
 bexalo_browser_packages=(chromium firefox-esr webkit2gtk-driver xvfb)
 bexalo_node_packages=(npm)
