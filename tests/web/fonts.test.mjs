@@ -95,7 +95,7 @@ test("the cut fonts draw every window as the whole fonts do", {
     const { n, diff } = difference(cut, whole);
     if (n) {
       differing.push(`${name}: ${n} of ${cut.width * cut.height} pixels differ`);
-      const file = `fonts-${name.replace(/\W+/g, "-")}`;
+      const file = `fonts-${name.replace(/\W+/g, "-").replace(/-$/, "")}`;
       cut.save(`${file}-cut`);
       whole.save(`${file}-whole`);
       diff.save(`${file}-diff`);
