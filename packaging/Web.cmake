@@ -39,11 +39,12 @@ bexalo_web_fonts(bexalo webfonts ${BEXALO_WEB_FONT_DIR})
 
 # The same program with the whole fonts, renamed only, for the browser test that compares the
 # windows' pictures drawn with either (tests/web/fonts.test.mjs): the same core library and
-# main.cpp, linked alike, only the fonts' resource differs. Named and exported as the program is,
-# in a folder of its own, so that its two files replace the program's in a copy of the site
-# (scripts/build/web-build.sh). Built only when asked for, and installed nowhere. Linked at -O1,
-# which leaves out Binaryen's optimizer and the script's minifying after the link: they make the
-# code smaller and keep what it computes, and took 183 of the link's 202 s (docs/development.md).
+# main.cpp, linked with the program's options, with the whole fonts' resource. Named and
+# exported as the program is, in a folder of its own, so that its two files replace the
+# program's in a copy of the site (scripts/build/web-build.sh). Built only when asked for, and
+# installed nowhere. Linked at -O1, which leaves out Binaryen's optimizer and the script's
+# minifying after the link: they make the code smaller and keep what it computes, and took 183
+# of the link's 202 s (docs/development.md).
 qt_add_executable(bexalo_whole_fonts WIN32 EXCLUDE_FROM_ALL src/main.cpp)
 target_link_libraries(bexalo_whole_fonts PRIVATE bexalo_core)
 bexalo_link_as_program(bexalo_whole_fonts)

@@ -60,8 +60,8 @@ async function pictures(browser, url) {
   return shots;
 }
 
-function difference(a, b) {
-  assert.equal(`${a.width}x${a.height}`, `${b.width}x${b.height}`, "pictures of one size");
+function difference(a, b, name) {
+  assert.equal(`${a.width}x${a.height}`, `${b.width}x${b.height}`, `${name}: pictures of one size`);
   const diff = new PNG({ width: a.width, height: a.height });
   let n = 0;
   for (let i = 0; i < a.png.data.length; i += 4) {
@@ -92,7 +92,7 @@ test("the cut fonts draw every window as the whole fonts do", {
   const differing = [];
   for (const name of Object.keys(taken[0])) {
     const [cut, whole] = [taken[0][name], taken[1][name]];
-    const { n, diff } = difference(cut, whole);
+    const { n, diff } = difference(cut, whole, name);
     if (n) {
       differing.push(`${name}: ${n} of ${cut.width * cut.height} pixels differ`);
       const file = `fonts-${name.replace(/\W+/g, "-").replace(/-$/, "")}`;
