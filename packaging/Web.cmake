@@ -8,9 +8,6 @@
 # ./package-web stages the site with `cmake --install` (the rules at the end).
 include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
 set(BEXALO_WEB_FONTS LiberationSans-Regular.ttf LiberationSans-Bold.ttf LiberationSerif-Bold.ttf)
-# For a reference build that the cut fonts' pictures are compared with: the whole fonts, renamed
-# only. Never for what ships.
-option(BEXALO_WEB_WHOLE_FONTS "Build in the whole fonts (renamed only), for comparing" OFF)
 set(BEXALO_FONT_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/generate/web-fonts.py)
 execute_process(COMMAND ${BEXALO_PYTHON3} ${BEXALO_FONT_SCRIPT} sources
     OUTPUT_VARIABLE BEXALO_TEXT_SOURCES OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -18,32 +15,50 @@ string(REPLACE "\n" ";" BEXALO_TEXT_SOURCES "${BEXALO_TEXT_SOURCES}")
 # A source added to the folders it reads configures the build again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/start
     ${CMAKE_SOURCE_DIR}/src/exercise ${CMAKE_SOURCE_DIR}/src/controls)
-set(bexalo_font_pairs)
-set(bexalo_cut_fonts)
-foreach(font IN LISTS BEXALO_WEB_FONTS)
-    string(REPLACE "Liberation" "Bexalo" cut ${font})
-    list(APPEND bexalo_font_pairs ${BEXALO_FONT_DIR}/${font} ${BEXALO_WEB_FONT_DIR}/${cut})
-    list(APPEND bexalo_cut_fonts ${BEXALO_WEB_FONT_DIR}/${cut})
-endforeach()
-set(bexalo_whole_option)
-if(BEXALO_WEB_WHOLE_FONTS)
-    set(bexalo_whole_option --whole)
-endif()
-add_custom_command(OUTPUT ${bexalo_cut_fonts}
-    COMMAND ${BEXALO_PYTHON3} ${BEXALO_FONT_SCRIPT} cut ${bexalo_whole_option} ${bexalo_font_pairs}
-    DEPENDS ${BEXALO_FONT_SCRIPT} ${BEXALO_TEXT_SOURCES}
-    COMMENT "Cutting the web fonts to the program's characters" VERBATIM)
+# bexalo_web_fonts(TARGET RESOURCE FOLDER [--whole]): the fonts, made in FOLDER, built into TARGET
+# as its resource RESOURCE; cut, or with --whole renamed only.
 # The resources in rcc's first format, which holds no file times: the later ones hold each
 # file's (or SOURCE_DATE_EPOCH, which the build does not follow when it changes), and the
 # program reads none.
-qt_add_resources(bexalo webfonts PREFIX /bexalo-fonts BASE ${BEXALO_WEB_FONT_DIR} FILES ${bexalo_cut_fonts}
-    OPTIONS --format-version 1)
+function(bexalo_web_fonts target resource folder)
+    set(pairs)
+    set(fonts)
+    foreach(font IN LISTS BEXALO_WEB_FONTS)
+        string(REPLACE "Liberation" "Bexalo" renamed ${font})
+        list(APPEND pairs ${BEXALO_FONT_DIR}/${font} ${folder}/${renamed})
+        list(APPEND fonts ${folder}/${renamed})
+    endforeach()
+    add_custom_command(OUTPUT ${fonts}
+        COMMAND ${BEXALO_PYTHON3} ${BEXALO_FONT_SCRIPT} cut ${ARGN} ${pairs}
+        DEPENDS ${BEXALO_FONT_SCRIPT} ${BEXALO_TEXT_SOURCES}
+        COMMENT "Cutting the web fonts to the program's characters" VERBATIM)
+    qt_add_resources(${target} ${resource} PREFIX /bexalo-fonts BASE ${folder} FILES ${fonts}
+        OPTIONS --format-version 1)
+endfunction()
+bexalo_web_fonts(bexalo webfonts ${BEXALO_WEB_FONT_DIR})
+
+# The same program with the whole fonts, renamed only, for the browser test that compares the
+# windows' pictures drawn with either (tests/web/fonts.test.mjs): the same core library and
+# main.cpp, linked with the program's options, with the whole fonts' resource. Named and
+# exported as the program is, in a folder of its own, so that its two files replace the
+# program's in a copy of the site (scripts/build/web-build.sh). Built only when asked for, and
+# installed nowhere. Linked at -O1, which leaves out Binaryen's optimizer and the script's
+# minifying after the link: they make the code smaller and keep what it computes, and took 183
+# of the link's 202 s (docs/development.md).
+qt_add_executable(bexalo_whole_fonts WIN32 EXCLUDE_FROM_ALL src/main.cpp)
+target_link_libraries(bexalo_whole_fonts PRIVATE bexalo_core)
+bexalo_link_as_program(bexalo_whole_fonts)
+target_link_options(bexalo_whole_fonts PRIVATE -O1)
+set_target_properties(bexalo_whole_fonts PROPERTIES OUTPUT_NAME bexalo QT_WASM_EXPORT_NAME bexalo_entry
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/whole-fonts)
+bexalo_web_fonts(bexalo_whole_fonts webfonts_whole ${CMAKE_BINARY_DIR}/whole-fonts/fonts --whole)
 
 # Asyncify (nested event loops) would let a modal dialog's exec() wait; the program does not
 # need it, so it is off unless asked for to measure its cost.
 option(BEXALO_WEB_ASYNCIFY "Link with asyncify" OFF)
 if(BEXALO_WEB_ASYNCIFY)
     target_link_options(bexalo PRIVATE -sASYNCIFY)
+    target_link_options(bexalo_whole_fonts PRIVATE -sASYNCIFY)
 endif()
 
 # The site's icon, drawn by the program's own drawing code: the web build's tools cannot run on the

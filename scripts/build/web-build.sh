@@ -6,6 +6,7 @@ set -euo pipefail
 BEXALO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BEXALO_WEB_BUILD=${BEXALO_WEB_BUILD:-$BEXALO_ROOT/build-web}
 BEXALO_WEB_SITE=$BEXALO_WEB_BUILD/site
+BEXALO_WEB_WHOLE_FONTS_SITE=$BEXALO_WEB_BUILD/whole-fonts-site
 # shellcheck source=scripts/build/common.sh
 source "$BEXALO_ROOT/scripts/build/common.sh"
 # shellcheck source=scripts/build/web-qt.sh
@@ -75,6 +76,21 @@ bexalo_web_build() {
     python3 "$BEXALO_ROOT/scripts/generate/one-file-page.py" "$site" "$BEXALO_WEB_BUILD/bexalo.html"
     # The teacher's guide beside it, where its page links it.
     cp "$site/guida.html" "$BEXALO_WEB_BUILD/guida.html"
+}
+
+# The site again, with the program linked with the whole fonts (renamed only) in place of the cut
+# ones, for the browser test that compares the windows drawn with either
+# (tests/web/fonts.test.mjs): the program's two files replaced in a copy of the site, and their
+# precompressed twins left out, which the server would send in their place. Never released.
+bexalo_web_whole_fonts_site() {
+    local program=$BEXALO_WEB_BUILD/program site=$BEXALO_WEB_WHOLE_FONTS_SITE name
+    cmake --build "$program" --target bexalo_whole_fonts -j"$(nproc)"
+    rm -rf "$site"
+    cp -a "$BEXALO_WEB_SITE" "$site"
+    for name in bexalo.js bexalo.wasm; do
+        rm -f "$site/$name.gz" "$site/$name.br"
+        cp "$program/whole-fonts/$name" "$site/$name"
+    done
 }
 
 # Beside each text or code file of FOLDER and its icon, when it is not tiny, its gzip and brotli

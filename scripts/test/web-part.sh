@@ -2,16 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) The bexalo developers
 # The web part of ./test: builds the site and the one file with ./package-web, looks in them for
-# paths of this machine (scripts/test/find-build-paths.py), then plays them
-# in three engines: Debian's Chromium (through its DevTools protocol) and Firefox ESR (through
-# WebDriver BiDi), both driven by puppeteer-core (pinned in tests/web/package-lock.json), and
-# Debian's WebKitGTK, Safari's engine, whose WebKitWebDriver drives its MiniBrowser over W3C
-# WebDriver (tests/web/webkit.mjs); Firefox and WebKit draw on an Xvfb of their own. The site
-# comes from scripts/test/serve-web.py on 127.0.0.1 (web.test.mjs; server.test.mjs from one set
-# up wrongly), the one file from the disk (file.test.mjs). The test files run once per engine, which BEXALO_BROWSER names (chromium,
-# firefox, webkit); BEXALO_BROWSERS="webkit" runs only the ones named, and BEXALO_WEB_TESTS="audit.test.mjs"
-# only the test files named (and then not the guide's tests). Then the teacher's guide
-# of the site, of the one file and of the .deb, in Chromium (scripts/test/guide.sh).
+# paths of this machine (scripts/test/find-build-paths.py), then plays them in three engines:
+# Debian's Chromium (through its DevTools protocol) and Firefox ESR (through WebDriver BiDi), both
+# driven by puppeteer-core (pinned in tests/web/package-lock.json), and Debian's WebKitGTK,
+# Safari's engine, whose WebKitWebDriver drives its MiniBrowser over W3C WebDriver
+# (tests/web/webkit.mjs); Firefox and WebKit draw on an Xvfb of their own. The site comes from
+# scripts/test/serve-web.py on 127.0.0.1 (web.test.mjs; server.test.mjs from one set up wrongly),
+# the one file from the disk (file.test.mjs); and, in Chromium alone, the site is compared with a
+# copy whose program carries the whole fonts (fonts.test.mjs). The test files run once per engine,
+# which BEXALO_BROWSER names (chromium, firefox, webkit); BEXALO_BROWSERS="webkit" runs only the
+# ones named, and BEXALO_WEB_TESTS="audit.test.mjs" only the test files named (and then not the
+# guide's tests). Then the teacher's guide of the site, of the one file and of the .deb, in
+# Chromium (scripts/test/guide.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/package-web"
@@ -22,12 +24,21 @@ python3 "$root/scripts/test/find-build-paths.py" "$BEXALO_WEB_SITE" "$BEXALO_WEB
 bexalo_web_browsers
 bexalo_web_node_modules
 bexalo_web_linux_tools
+browsers=${BEXALO_BROWSERS:-chromium firefox webkit}
+tests=${BEXALO_WEB_TESTS:-web.test.mjs server.test.mjs file.test.mjs reader.test.mjs audit.test.mjs fonts.test.mjs}
+# fonts.test.mjs, which runs in Chromium alone, compares the site with a copy whose program is
+# linked with the whole fonts: linked from the same compiled code, and staged only when it runs.
+if [[ " $tests " == *" fonts.test.mjs "* && " $browsers " == *" chromium "* ]]; then
+    started=$(date +%s)
+    bexalo_web_whole_fonts_site
+    export BEXALO_WEB_WHOLE_FONTS_SITE
+    echo "The site with the whole fonts took $(( $(date +%s) - started )) s"
+fi
 cd "$root/tests/web"
-for browser in ${BEXALO_BROWSERS:-chromium firefox webkit}; do
+for browser in $browsers; do
     started=$(date +%s)
     # shellcheck disable=SC2086 # a list of file names
-    BEXALO_BROWSER=$browser node --test --test-concurrency=1 \
-        ${BEXALO_WEB_TESTS:-web.test.mjs server.test.mjs file.test.mjs reader.test.mjs audit.test.mjs}
+    BEXALO_BROWSER=$browser node --test --test-concurrency=1 $tests
     echo "Browser tests in $browser took $(( $(date +%s) - started )) s"
 done
 

@@ -20,6 +20,9 @@ import { windowSizes } from "./designs.mjs";
 const here = path.dirname(new URL(import.meta.url).pathname);
 export const root = path.resolve(here, "../..");
 export const site = process.env.BEXALO_WEB_SITE || path.join(root, "build-web/site");
+// The site with the program linked with the whole fonts (fonts.test.mjs), which
+// scripts/test/web-part.sh stages and names.
+export const wholeFontsSite = process.env.BEXALO_WEB_WHOLE_FONTS_SITE || path.join(root, "build-web/whole-fonts-site");
 // The one file, opened from the disk.
 export const oneFile = process.env.BEXALO_WEB_ONE_FILE || path.join(root, "build-web/bexalo.html");
 export const artifacts = process.env.BEXALO_WEB_ARTIFACTS || path.join(root, "build-web/test-artifacts");
