@@ -6,7 +6,7 @@
 # Debian's Chromium (through its DevTools protocol) and Firefox ESR (through WebDriver BiDi), both
 # driven by puppeteer-core (pinned in tests/web/package-lock.json), and Debian's WebKitGTK,
 # Safari's engine, whose WebKitWebDriver drives its MiniBrowser over W3C WebDriver
-# (tests/web/webkit.mjs); Firefox and WebKit draw on an Xvfb of their own. The site comes from
+# (tests/web/webkit.mjs); WebKit draws on an Xvfb of its own. The site comes from
 # scripts/test/serve-web.py on 127.0.0.1 (web.test.mjs; server.test.mjs from one set up wrongly),
 # the one file from the disk (file.test.mjs); and, in Chromium alone, the site is compared with a
 # copy whose program carries the whole fonts (fonts.test.mjs). The test files run once per engine,
