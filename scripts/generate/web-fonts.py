@@ -142,7 +142,9 @@ def cut(pairs, whole):
     options.recalc_timestamp = False
     failed = False
     for source, out in pairs:
-        font = TTFont(source)
+        # The source's own time stamp kept: saved with the time of the cut (or SOURCE_DATE_EPOCH
+        # when the build began), the font would make a build's bytes depend on when it was cut.
+        font = TTFont(source, recalcTimestamp=False)
         lacking = missing(font, text)
         if lacking:
             print(f"web-fonts: {os.path.basename(source)} has no glyph for {lacking!r}", file=sys.stderr)

@@ -102,6 +102,20 @@ class CutFonts(unittest.TestCase):
                         self.assertEqual(getattr(cut[table], field), getattr(whole[table], field), f"{name} {field}")
             self.assertEqual(cut["fpgm"].program.getBytecode(), whole["fpgm"].program.getBytecode(), name)
 
+    def test_the_same_bytes_whenever_they_are_cut(self):
+        # A build keeps its fonts from one commit to the next, and a release must be the same
+        # bytes whichever build made them: no time of the cut may go into them.
+        for epoch in ("86400", "1900000000"):
+            with tempfile.TemporaryDirectory() as tmp:
+                pairs = []
+                for name, path in self.cut.items():
+                    pairs += [os.path.join(FONT_DIR, name), os.path.join(tmp, os.path.basename(path))]
+                subprocess.run([sys.executable, SCRIPT, "cut"] + pairs, check=True,
+                               env={**os.environ, "SOURCE_DATE_EPOCH": epoch})
+                for name, path in self.cut.items():
+                    with open(path, "rb") as a, open(os.path.join(tmp, os.path.basename(path)), "rb") as b:
+                        self.assertEqual(a.read(), b.read(), f"{name} cut at {epoch}")
+
     def test_named_as_the_program_asks_and_never_liberation(self):
         with open(os.path.join(ROOT, "src", "platform", "PlatformSetupWeb.cpp"), encoding="utf-8") as f:
             asked = set(re.findall(r'QStringLiteral\("(Bexalo [^"]+)"\)', f.read()))
