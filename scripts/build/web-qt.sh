@@ -39,15 +39,34 @@ bexalo_fake_emsdk() {
 # What only the web Qt needs: the platform, no threads (a static page cannot send the headers shared
 # memory needs), small code, and what the program never uses beyond what every cross Qt leaves out
 # (scripts/build/cross-qt.sh), which the Windows Qt keeps for its style and platform: settings,
-# animations, views and item models, text editing, combo boxes and the input dialog; and the
-# hardening code that pads every local variable and checks every container access of the C++
-# library, which on the web only makes the program larger. The browser tests say whether a switch is
-# safe.
+# animations, views and item models, text editing, combo boxes and the input dialog; the widgets
+# the program has none of, which the screen-reader layer and the styles would otherwise keep
+# (menus, main windows and their bars, tab bars, line edits and spin boxes, scroll areas, scroll
+# bars and sliders, tool buttons and boxes, splitters, progress bars, group boxes, radio buttons,
+# stacked widgets and the rest, "What's this?" and status tips); the calendars but the
+# Gregorian, movies, pictures, the image formats but PNG (the message box's icon is one) and XPM
+# (drag and drop needs it), easing curves and desktop services; and the hardening code that pads
+# every local variable and checks every container access of the C++ library, which on the web only
+# makes the program larger. Regular expressions, OpenGL, the clipboard, drag and drop, shortcuts
+# and wheel events stay, as the web platform plugin uses them whatever it is told, and so do dates
+# as text, without which Qt 6.8's Core does not build. The browser tests say whether a switch is
+# safe; docs/performance.md gives each group's share of the program.
 bexalo_web_qt_options=(
     -platform wasm-emscripten -no-feature-thread -optimize-size
     "${bexalo_cross_qt_unused_features[@]}" -no-feature-settings -no-feature-animation
     -no-feature-itemviews -no-feature-standarditemmodel -no-feature-proxymodel
     -no-feature-textedit -no-feature-combobox -no-feature-inputdialog
+    -no-feature-menu -no-feature-menubar -no-feature-contextmenu -no-feature-mainwindow
+    -no-feature-toolbar -no-feature-statusbar -no-feature-resizehandler -no-feature-tabbar
+    -no-feature-tabwidget -no-feature-lineedit -no-feature-spinbox -no-feature-keysequenceedit
+    -no-feature-validator -no-feature-scrollarea -no-feature-scrollbar -no-feature-slider
+    -no-feature-dial -no-feature-scroller -no-feature-toolbutton -no-feature-toolbox
+    -no-feature-splitter -no-feature-progressbar -no-feature-groupbox -no-feature-lcdnumber
+    -no-feature-commandlinkbutton -no-feature-formlayout -no-feature-sizegrip -no-feature-rubberband
+    -no-feature-radiobutton -no-feature-stackedwidget -no-feature-whatsthis -no-feature-statustip
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-movie -no-feature-picture
+    -no-feature-imageformat_bmp -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-easingcurve -no-feature-desktopservices
     -no-feature-trivial_auto_var_init_pattern -no-feature-libcpp_hardening
 )
 
