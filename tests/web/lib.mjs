@@ -114,10 +114,11 @@ export function siteInBrowser() {
 
 // A browser, headless, with a profile of its own that is thrown away afterwards: Debian's
 // Chromium through its DevTools protocol, Debian's Firefox ESR through WebDriver BiDi, or
-// WebKitGTK's MiniBrowser through WebKitWebDriver. `extraArgs` go to Chromium's command line.
-export async function launch(browser = BROWSER, extraArgs = []) {
+// WebKitGTK's MiniBrowser through WebKitWebDriver. `extraArgs` go to Chromium's command line;
+// `webkit` are launchWebKit's options (webkit.mjs).
+export async function launch(browser = BROWSER, extraArgs = [], webkit = {}) {
   if (browser === "firefox") return launchFirefox();
-  if (browser === "webkit") return launchWebKitOnX();
+  if (browser === "webkit") return launchWebKitOnX(webkit);
   if (browser !== "chromium") throw new Error(`no such browser to test: ${browser}`);
   const profile = mkdtempSync(path.join(tmpdir(), "bexalo-chromium-"));
   const chromium = await puppeteer.launch({
@@ -153,13 +154,16 @@ async function launchFirefox() {
 
 // WebKitGTK's MiniBrowser is a GTK window with its toolbar above the page: it needs an X server
 // (one of its own where no display is set), larger than the largest page the tests ask for.
-async function launchWebKitOnX() {
+async function launchWebKitOnX(options) {
   const xvfb = process.env.DISPLAY ? null : await startXvfb("2560x1600x24");
   try {
-    const webkit = await launchWebKit(xvfb ? xvfb.display : process.env.DISPLAY);
+    const webkit = await launchWebKit(xvfb ? xvfb.display : process.env.DISPLAY, options);
     const close = async () => {
-      await webkit.close();
-      await xvfb?.stop();
+      try {
+        await webkit.close();
+      } finally {
+        await xvfb?.stop();
+      }
     };
     return { browser: webkit, name: "webkit", close };
   } catch (e) {

@@ -343,6 +343,38 @@ test("with WebGL turned off in the browser, the program starts and an exercise r
   await s.close();
 });
 
+// The other tests run WebKit with its WebAssembly compilers off (webkit.mjs); a pupil's GNOME Web
+// has them on. There WebKitGTK itself now and then aborts its web process: a signal of its
+// compilers lands while Skia parses one of its canvas shaders, and Skia says "integer is too
+// large" on stderr before it aborts, and MiniBrowser that its web process crashed. That fault, and
+// only that, is a skip; anything else fails.
+const WEBKIT_FAULT = /integer is too large/;
+const WEB_PROCESS_CRASHED = /WebProcess CRASHED/;
+
+test("in WebKit with its compilers on, as a browser has them, the program starts and an exercise reaches Esatto", async (t) => {
+  if (BROWSER !== "webkit") return t.skip("the compilers are WebKit's; Chromium and Firefox run with their defaults in every test");
+  const webkit = await launch("webkit", [], { compilers: true });
+  t.after(webkit.close);
+  let s = null;
+  try {
+    s = await Session.open(webkit.browser, run.server.url);
+    await startWindow(s);
+    await playRight(s, await openExercise(s, "abacus", 1));
+  } catch (e) {
+    // The web process aborted: Skia said why, MiniBrowser that it crashed, and the page no longer
+    // answers.
+    const said = webkit.browser.stderr();
+    let gone = !s;
+    if (s) gone = await s.page.title().then(() => false, () => true);
+    if (gone && WEBKIT_FAULT.test(said) && WEB_PROCESS_CRASHED.test(said))
+      return t.skip(`WebKitGTK's own fault: its web process aborted in Skia ("${WEBKIT_FAULT.exec(said)[0]}") on a signal of its WebAssembly compilers`);
+    if (s && !gone) e.message += ` (the page shows: ${await s.pageShows()})`;
+    else if (gone) e.message += ` (the page no longer answers; WebKit said: ${said.slice(-600)})`;
+    throw e;
+  }
+  await s.close();
+});
+
 test("'Esci' ends the program with a message in Italian and an offer to start again; nothing stored", async () => {
   const s = await started();
   await exitAndStartAgain(s);

@@ -38,15 +38,23 @@ async function freePort() {
 // ("integer is too large: 255") and aborts the web process, which failed a test now and then.
 // Safari stops threads without signals, so it has no such fault; the program's own code is the
 // same under either.
+// With `compilers`, WebKit runs as a browser's defaults have it, its compilers on.
 const WEBKIT_ENV = { JSC_useBBQJIT: "false", JSC_useOMGJIT: "false" };
 
-// WebKitWebDriver on a free port of 127.0.0.1, drawing on `display`.
-export async function launchWebKit(display) {
+// WebKitWebDriver on a free port of 127.0.0.1, drawing on `display`. What it and its browsers
+// write to stderr passes on to ours, and its last part is kept (`stderr()`): a web process that
+// aborts says why only there.
+export async function launchWebKit(display, { compilers = false } = {}) {
   const port = await freePort();
   // One session at a time: a new one replaces one a failed test left open.
   const driver = spawn(process.env.BEXALO_WEBKITDRIVER || "WebKitWebDriver", [`--port=${port}`, "--replace-on-new-session"], {
-    stdio: ["ignore", "ignore", "inherit"],
-    env: { ...process.env, ...WEBKIT_ENV, DISPLAY: display },
+    stdio: ["ignore", "ignore", "pipe"],
+    env: { ...process.env, ...(compilers ? {} : WEBKIT_ENV), DISPLAY: display },
+  });
+  let said = "";
+  driver.stderr.on("data", (d) => {
+    process.stderr.write(d);
+    said = (said + d).slice(-65536);
   });
   const base = `http://127.0.0.1:${port}`;
   const end = performance.now() + 20000;
@@ -59,13 +67,14 @@ export async function launchWebKit(display) {
     }
     await sleep(50);
   }
-  return new WebKitBrowser(base, driver);
+  return new WebKitBrowser(base, driver, () => said);
 }
 
 class WebKitBrowser {
-  constructor(base, driver) {
+  constructor(base, driver, stderr) {
     this.base = base;
     this.driver = driver;
+    this.stderr = stderr;
     this.contexts = new Set();
   }
 
@@ -76,8 +85,11 @@ class WebKitBrowser {
   }
 
   async close() {
-    for (const c of [...this.contexts]) await c.close();
-    this.driver.kill();
+    try {
+      for (const c of [...this.contexts]) await c.close();
+    } finally {
+      this.driver.kill();
+    }
   }
 }
 
