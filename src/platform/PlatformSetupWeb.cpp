@@ -215,7 +215,27 @@ void controlPlaced(QWidget *widget)
     QAccessible::updateAccessibility(&moved);
 }
 
-// Watches the controls' places (above), and the windows: once shown, each is brought inside the
+// The page's layer finds a control's element by the address of the control's accessible
+// interface, and Qt's widgets do not tell it when they go: the interface of a control made later
+// may take a gone one's address, and then shows in the page as that one's element (a whole
+// window inside an old result line, read out at every change). So before a window or a control
+// is deleted, the layer is told that it goes, with everything in it, the innermost first, and
+// drops their elements.
+void announceGoing(QWidget *widget)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const QList<QWidget *> inside = widget->findChildren<QWidget *>();
+    for (auto it = inside.crbegin(); it != inside.crend(); ++it) {
+        QAccessibleEvent gone(*it, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+    }
+    QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+}
+
+// Watches the controls' places (above), what is deleted (above), and the windows: once shown, each is brought inside the
 // page; while a modal box is up the keyboard stays with it. (The page activates any window
 // clicked, even one the box blocks, which would leave the box unable to take Enter; a window
 // manager never does that.) And when a window goes, the one left on top is activated, as a
@@ -234,6 +254,8 @@ protected:
         auto *window = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             controlPlaced(window);
+        } else if (event->type() == QEvent::DeferredDelete) {
+            announceGoing(window);
         }
         if (!window->isWindow()) {
             return false; // a control

@@ -201,6 +201,38 @@ function liveTexts() {
   return { changed, texts };
 }
 
+// Marks every element of the layer of the window titled `title` as that window's; returns the
+// elements of the layer that a window marked so before, still in the page. Runs in the page.
+function elementsOfClosedWindows(title) {
+  const roots = [document];
+  for (let i = 0; i < roots.length; i++)
+    for (const el of roots[i].querySelectorAll("*")) if (el.shadowRoot) roots.push(el.shadowRoot);
+  const windows = roots.flatMap((r) => [...r.querySelectorAll(".qt-window")]);
+  const layer = (w) => [...w.querySelectorAll(".qt-window-a11y-container *")];
+  const kept = windows.flatMap(layer).filter((el) => el.bexaloWindow)
+    .map((el) => `${el.tagName.toLowerCase()} "${el.getAttribute("aria-label") ?? el.textContent.trim().slice(0, 40)}" of ${el.bexaloWindow}, ${el.getAttribute("role") ?? "no role"}`);
+  for (const w of windows)
+    if (w.querySelector(".window-name")?.textContent === title) for (const el of layer(w)) el.bexaloWindow = title;
+  return kept;
+}
+
+// The layer finds a control's element by the address of its interface, which a control made
+// later may take once the first is deleted: the exercise windows, opened and closed in turn, each
+// with new controls of its own, give the new controls every chance to meet a gone one's address.
+test("an exercise window opened after others were closed has only elements of its own in the page, none of theirs", async () => {
+  const s = await started();
+  try {
+    for (const direction of ["picture", "abacus", "picture", "abacus", "picture"]) {
+      const kind = await openExercise(s, direction, 1);
+      assert.deepEqual(await s.page.evaluate(elementsOfClosedWindows, TITLE[kind]), [],
+        `the elements of closed windows in the page, with ${kind} open`);
+      await closeWindow(s, kind);
+    }
+  } finally {
+    await s.close();
+  }
+});
+
 test("after 'A V A N T I' only the new exercise's number is read out (the verdict emptied); no fixed text is live", async () => {
   const s = await started();
   try {
