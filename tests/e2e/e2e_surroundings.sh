@@ -68,7 +68,8 @@ E2E_PIDS+=("$bus_pid")
     }
     e2e_start_app
     e2e_wait_window "ORVENTA" >/dev/null
-    for i in $(seq 1 100); do
+    start=$SECONDS
+    while e2e_patient "$start"; do
         published_windows | grep -q "ORVENTA" && break
         sleep 0.1
     done
@@ -84,7 +85,8 @@ first_pid=$E2E_APP_PID
 e2e_wait_window "ORVENTA" >/dev/null
 e2e_start_app
 second_pid=$E2E_APP_PID
-for i in $(seq 1 100); do
+start=$SECONDS
+while e2e_patient "$start"; do
     [ "$(wmctrl -l | grep -c ' ORVENTA$')" -eq 2 ] && break
     sleep 0.1
 done

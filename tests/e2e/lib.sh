@@ -13,6 +13,16 @@ E2E_PIDS=()
 E2E_APP_PID=
 # The program's runtime folder, one for the whole test, removed at its end.
 E2E_RUNTIME=$(mktemp -d)
+# How long every wait here lasts before the test fails: a minute. What is awaited (a window, a
+# colour, the program's end) comes within a second on an idle machine, but a machine busy with
+# builds and browsers (./test runs the Windows part beside the web part) can take tens of
+# seconds to draw a window or, under Wine, to end a program.
+E2E_PATIENCE=60
+
+# True while the patience that started at $1 (a value of $SECONDS) lasts.
+e2e_patient() {
+    [ $((SECONDS - $1)) -lt "$E2E_PATIENCE" ]
+}
 
 e2e_cleanup() {
     local pid
@@ -32,18 +42,18 @@ e2e_fail() {
 
 # Starts Xvfb on a free display, then openbox.
 e2e_start_x() {
-    local i name
+    local name
     name=$(basename "$0" .sh)
     # The server's and openbox's own words land among the artefacts, for when they do not come up.
     BEXALO_XVFB_LOG="$E2E_ARTIFACTS/xvfb-$name.log" bexalo_start_xvfb || e2e_fail "no X server came up"
     E2E_PIDS+=("$BEXALO_XVFB_PID")
-    # A minute at most: a machine busy with builds can take long to start it. One that ends at
-    # once is started again, twice at most.
-    local wm attempt=1
+    # A machine busy with builds can take long to start it. One that ends at once is started
+    # again, twice at most.
+    local wm attempt=1 start=$SECONDS
     openbox >"$E2E_ARTIFACTS/openbox-$name.log" 2>&1 &
     wm=$!
     E2E_PIDS+=("$wm")
-    for i in $(seq 1 600); do
+    while e2e_patient "$start"; do
         wmctrl -m >/dev/null 2>&1 && return 0
         if ! kill -0 "$wm" 2>/dev/null; then
             [ "$attempt" -lt 3 ] ||
@@ -56,7 +66,7 @@ e2e_start_x() {
         fi
         sleep 0.1
     done
-    e2e_fail "no window manager came up within a minute"
+    e2e_fail "no window manager came up within $E2E_PATIENCE s"
 }
 
 e2e_start_app() {
@@ -67,8 +77,8 @@ e2e_start_app() {
 
 # Waits until a window whose title is exactly $1 is mapped; prints its id.
 e2e_wait_window() {
-    local title=$1 i id
-    for i in $(seq 1 300); do
+    local title=$1 id start=$SECONDS
+    while e2e_patient "$start"; do
         id=$(wmctrl -l | awk -v t="$title" '{ line=$0; sub(/^[^ ]+ +[^ ]+ +[^ ]+ +/, "", line); if (line == t) print $1 }' | head -n1)
         if [ -n "$id" ]; then
             echo "$id"
@@ -92,11 +102,11 @@ e2e_shot_window() {
     import -window "$2" "$E2E_ARTIFACTS/$1.png"
 }
 
-# Retries "$@" every tenth of a second until it succeeds; after ten seconds fails with $1.
+# Retries "$@" every tenth of a second until it succeeds; once the patience is out, fails with $1.
 e2e_wait_for() {
-    local what=$1 i
+    local what=$1 start=$SECONDS
     shift
-    for i in $(seq 1 100); do
+    while e2e_patient "$start"; do
         "$@" && return 0
         sleep 0.1
     done
@@ -159,8 +169,8 @@ e2e_shot_colour_is() {
 }
 
 e2e_wait_exit() {
-    local i
-    for i in $(seq 1 300); do
+    local start=$SECONDS
+    while e2e_patient "$start"; do
         if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
             wait "$E2E_APP_PID"
             return $?
@@ -185,8 +195,8 @@ e2e_has_colour() {
 # Waits until the start window's curtains have slid open (the left edge shows the window's
 # own colour rather than the curtain's).
 e2e_wait_curtains_open() {
-    local i
-    for i in $(seq 1 150); do
+    local start=$SECONDS
+    while e2e_patient "$start"; do
         e2e_shot_window curtains "$1"
         [ "$(e2e_pixel curtains 10 300)" = "#FFC0FF" ] && return 0
         sleep 0.1
