@@ -48,6 +48,8 @@ read -r bus_address bus_pid <<<"$(HOME="$a11y_home" XDG_CACHE_HOME="$a11y_home/c
     dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null | paste -sd' ')"
 [ -n "$bus_pid" ] || e2e_fail "no session bus for the accessibility check"
 E2E_PIDS+=("$bus_pid")
+# (Its functions are called through e2e_wait_for, which shellcheck does not follow.)
+# shellcheck disable=SC2317
 (
     export DBUS_SESSION_BUS_ADDRESS=$bus_address
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
@@ -66,14 +68,12 @@ E2E_PIDS+=("$bus_pid")
             done
         done 2>/dev/null
     }
+    start_window_published() {
+        published_windows | grep -q "ORVENTA"
+    }
     e2e_start_app
     e2e_wait_window "ORVENTA" >/dev/null
-    start=$SECONDS
-    while e2e_patient "$start"; do
-        published_windows | grep -q "ORVENTA" && break
-        sleep 0.1
-    done
-    published_windows | grep -q "ORVENTA" || e2e_fail "the start window is not published to assistive technologies"
+    e2e_wait_for "the start window is not published to assistive technologies" start_window_published
     kill "$E2E_APP_PID"
     wait "$E2E_APP_PID" 2>/dev/null || true
 )
@@ -85,12 +85,10 @@ first_pid=$E2E_APP_PID
 e2e_wait_window "ORVENTA" >/dev/null
 e2e_start_app
 second_pid=$E2E_APP_PID
-start=$SECONDS
-while e2e_patient "$start"; do
-    [ "$(wmctrl -l | grep -c ' ORVENTA$')" -eq 2 ] && break
-    sleep 0.1
-done
-[ "$(wmctrl -l | grep -c ' ORVENTA$')" -eq 2 ] || e2e_fail "the second copy did not open its own start window"
+two_start_windows() {
+    [ "$(wmctrl -l | grep -c ' ORVENTA$')" -eq 2 ]
+}
+e2e_wait_for "the second copy did not open its own start window" two_start_windows
 second_window=$(wmctrl -lp | awk -v p="$second_pid" '$3 == p && / ORVENTA$/ { print $1 }')
 [ -n "$second_window" ] || e2e_fail "no start window for the second copy"
 e2e_activate "$second_window"

@@ -168,16 +168,14 @@ e2e_shot_colour_is() {
     fi
 }
 
+# Waits for the program to end; returns its exit status.
 e2e_wait_exit() {
-    local start=$SECONDS
-    while e2e_patient "$start"; do
-        if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
-            wait "$E2E_APP_PID"
-            return $?
-        fi
-        sleep 0.1
-    done
-    e2e_fail "the program did not end"
+    e2e_wait_for "the program did not end" e2e_app_ended
+    wait "$E2E_APP_PID"
+}
+
+e2e_app_ended() {
+    ! kill -0 "$E2E_APP_PID" 2>/dev/null
 }
 
 # Twips of the window's design to client pixels.
@@ -195,13 +193,7 @@ e2e_has_colour() {
 # Waits until the start window's curtains have slid open (the left edge shows the window's
 # own colour rather than the curtain's).
 e2e_wait_curtains_open() {
-    local start=$SECONDS
-    while e2e_patient "$start"; do
-        e2e_shot_window curtains "$1"
-        [ "$(e2e_pixel curtains 10 300)" = "#FFC0FF" ] && return 0
-        sleep 0.1
-    done
-    e2e_fail "the curtains did not open"
+    e2e_wait_pixel curtains "$1" 10 300 "#FFC0FF" "the curtains did not open"
 }
 
 # ---- Where the windows put their controls ----------------------------------------------------
