@@ -238,9 +238,9 @@ void announceGoing(QWidget *widget)
 // Watches the controls' places and what is deleted (above), and the windows: once shown, each is
 // brought inside the page; while a modal box is up the keyboard stays with it. (The page
 // activates any window clicked, even one the box blocks, which would leave the box unable to
-// take Enter; a window manager never does that.) And when a window goes, the one left on top is activated, as a
-// window manager does; the page would leave none active, its title band grey and the keys going
-// nowhere.
+// take Enter; a window manager never does that.) And when a window goes, the one left on top is
+// activated, as a window manager does; the page would leave none active, its title band grey
+// and the keys going nowhere.
 class PageKeeper final : public QObject {
 public:
     using QObject::QObject;
