@@ -201,6 +201,23 @@ function liveTexts() {
   return { changed, texts };
 }
 
+// Every element of the layer whose text is `text`, told as a failure message needs it: its tag,
+// role and aria-live, whether it or a parent is hidden, the window it lies in, and the text the
+// last liveTexts saw in it. Runs in the page.
+function whereIsText(text) {
+  const roots = [document];
+  for (let i = 0; i < roots.length; i++)
+    for (const el of roots[i].querySelectorAll("*")) if (el.shadowRoot) roots.push(el.shadowRoot);
+  return roots.flatMap((r) => [...r.querySelectorAll(".qt-window-a11y-container *")])
+    .filter((el) => el.textContent.trim() === text)
+    .map((el) => ({
+      tag: el.tagName.toLowerCase(), role: el.getAttribute("role"), live: el.getAttribute("aria-live"),
+      hidden: !!el.closest("[hidden]"), connected: el.isConnected,
+      window: el.closest(".qt-window")?.querySelector(".window-name")?.textContent ?? null,
+      seen: window.bexaloLiveSeen?.has(el) ? window.bexaloLiveSeen.get(el) : "not seen",
+    }));
+}
+
 // Marks every element of the layer of the window titled `title` as that window's; returns the
 // elements of the layer that a window marked so before, still in the page. Runs in the page.
 function elementsOfClosedWindows(title) {
@@ -253,10 +270,12 @@ test("after 'A V A N T I' only the new exercise's number is read out (the verdic
           for (const el of roots[i].querySelectorAll("*")) if (el.shadowRoot) roots.push(el.shadowRoot);
         return roots.some((r) => [...r.querySelectorAll(".qt-window-a11y-container *")].some((el) => el.textContent.trim() === n));
       }, { timeout: PATIENCE_MS }, number);
+      const where = await s.page.evaluate(whereIsText, number);
       const { changed } = await s.page.evaluate(liveTexts);
       // What was emptied says nothing more than its name: no screen reader reads it out.
       const emptied = new Set(["", ...Object.values(names)]);
-      assert.deepEqual(changed.filter((t) => !emptied.has(t)), [number], `in ${kind}, the live texts that changed: ${JSON.stringify(changed)}`);
+      assert.deepEqual(changed.filter((t) => !emptied.has(t)), [number],
+        `in ${kind}, the live texts that changed: ${JSON.stringify(changed)}; "${number}" in the page: ${JSON.stringify(where)}`);
       assert.ok(changed.includes(names.LblEsito), `the verdict emptied in ${kind}: ${JSON.stringify(changed)}`);
       await closeWindow(s, kind);
     }
