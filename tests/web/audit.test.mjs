@@ -212,7 +212,7 @@ function whereIsText(text) {
     .filter((el) => el.textContent.trim() === text)
     .map((el) => ({
       tag: el.tagName.toLowerCase(), role: el.getAttribute("role"), live: el.getAttribute("aria-live"),
-      hidden: !!el.closest("[hidden]"), connected: el.isConnected,
+      hidden: !!el.closest("[hidden]"),
       window: el.closest(".qt-window")?.querySelector(".window-name")?.textContent ?? null,
       seen: window.bexaloLiveSeen?.has(el) ? window.bexaloLiveSeen.get(el) : "not seen",
     }));
